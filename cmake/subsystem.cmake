@@ -1,0 +1,24 @@
+# One static library per subsystem folder: every .cpp in the folder, public headers included by
+# "folder/file.h" from src/.
+function(ruvo_add_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(ruvo_${name} STATIC ${sources})
+  target_include_directories(ruvo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(ruvo_${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# One test executable per subsystem: every .cpp under tests/<name>/.
+function(ruvo_add_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(ruvo_${name}_tests ${sources})
+  target_include_directories(ruvo_${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(ruvo_${name}_tests PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
+  target_compile_definitions(ruvo_${name}_tests PRIVATE
+    RUVO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    RUVO_GAME_DIR="${RUVO_GAME_DIR}")
+  gtest_discover_tests(ruvo_${name}_tests
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,31 @@
+#pragma once
+// What the sound manager needs of a sound library: sounds registered from memory under the
+// caller's IDs, looped or played once, stopped, given a volume and asked how many instances play.
+// The mixer back end plays through SDL2_mixer; when no audio device opens, the silent back end
+// takes its place and the game goes on without sound.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace ruvo::platform {
+
+class SoundBackend {
+public:
+    virtual ~SoundBackend() = default;
+    // An Ogg Vorbis (or other music) stream; the bytes stay owned by the caller and must outlive it.
+    virtual void ReadOggBytes(int32_t sound_id, std::span<const uint8_t> stream) = 0;
+    // A sound effect file (WAV or Ogg); copied by the back end.
+    virtual void ReadBytes(int32_t sound_id, std::span<const uint8_t> file) = 0;
+    virtual void Loop(int32_t sound_id) = 0;
+    // Volume 0..100.
+    virtual void PlayEx(int32_t sound_id, int32_t volume) = 0;
+    virtual void Stop(int32_t sound_id) = 0;
+    virtual void SetVolume(int32_t sound_id, int32_t volume) = 0;
+    virtual int32_t NumPlaying(int32_t sound_id) = 0;
+};
+
+// Opens the mixer; returns the silent back end when the audio device cannot open.
+std::unique_ptr<SoundBackend> OpenSoundBackend();
+
+}  // namespace ruvo::platform
