@@ -3,6 +3,9 @@
 function(ruvo_add_subsystem name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()  # a subsystem whose work has not started yet
+  endif()
   add_library(ruvo_${name} STATIC ${sources})
   target_include_directories(ruvo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(ruvo_${name} PUBLIC ${ARG_DEPENDS})
@@ -12,13 +15,14 @@ endfunction()
 function(ruvo_add_tests name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
   add_executable(ruvo_${name}_tests ${sources})
   target_include_directories(ruvo_${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(ruvo_${name}_tests PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
+  target_link_libraries(ruvo_${name}_tests PRIVATE ${ARG_DEPENDS} ruvo_test_main GTest::gmock)
   target_compile_definitions(ruvo_${name}_tests PRIVATE
     RUVO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     RUVO_GAME_DIR="${RUVO_GAME_DIR}")
-  gtest_discover_tests(ruvo_${name}_tests
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,7 +1,8 @@
 #pragma once
 // Keyed byte encoders that keep the game data, the protected values and the save files from
 // casual reading and editing. Fixed byte arithmetic with a key text, not cryptography.
-// Key bytes are the UTF-16LE form of the key text (UTF-8 bytes are never used as a key).
+// Key bytes are the UTF-16LE form of the key text (UTF-8 bytes are never used as a key); an empty
+// key text stands for the nine default key bytes 9, 8, 7, 6, 5, 4, 3, 2, 1.
 
 #include <cstdint>
 #include <span>
@@ -17,13 +18,19 @@ namespace ruvo {
 std::vector<uint8_t> EncodeBytes(std::span<const uint8_t> in, std::string_view key);
 std::vector<uint8_t> DecodeBytes(std::span<const uint8_t> in, std::string_view key);
 
-// Each input byte becomes a random salt byte and the byte encoded with the salt added.
+// Each input byte becomes a random salt byte s (one draw, r * 255 rounded half to even) and the
+// byte encoded as above with s added.
 std::vector<uint8_t> EncodeBytesSalted(std::span<const uint8_t> in, std::string_view key,
                                        RandomSource& random);
 // The inverse; an odd-length input is damaged and decodes to nothing.
 std::vector<uint8_t> DecodeBytesSalted(std::span<const uint8_t> in, std::string_view key);
 
-// Turns a short stored text of single-byte CP932 characters into the save files' key text.
+// Turns a short stored text of single-byte CP932 characters (ASCII and half-width katakana) into
+// the save files' key text, chaining over the character codes:
+//   c = 97; for j = 1..n: out[j] = code[j] - c - j; c = out[j] - 23.
+// The start value 97 and the step 23 are fixed for the program: changing either makes every
+// existing save file unreadable. The stored text must be chosen so that every out[j] is again a
+// single-byte CP932 code; a character or result outside those codes throws std::invalid_argument.
 std::string UnscrambleString(std::string_view stored);
 
 }  // namespace ruvo

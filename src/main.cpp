@@ -1,0 +1,3 @@
+#include "screens/program_entry.h"
+
+int main() { return ruvo::Main(); }

@@ -1,0 +1,135 @@
+#include "platform/font_library.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ruvo::platform {
+
+namespace {
+
+struct SdlSurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+
+// Coverage of an 8-bit surface from the font engine's sharp rendering: index 0 is the background.
+std::vector<uint8_t> SharpCoverage(const SDL_Surface& surface) {
+    std::vector<uint8_t> coverage;
+    coverage.reserve(static_cast<size_t>(surface.w) * surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x) coverage.push_back(row[x] != 0 ? 255 : 0);
+    }
+    return coverage;
+}
+
+// Coverage of a surface from the font engine's smooth rendering: its alpha channel.
+std::vector<uint8_t> SmoothCoverage(SDL_Surface& rendered) {
+    SdlSurfacePtr argb(SDL_ConvertSurfaceFormat(&rendered, SDL_PIXELFORMAT_ARGB8888, 0));
+    std::vector<uint8_t> coverage;
+    if (!argb) return coverage;
+    coverage.reserve(static_cast<size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            static_cast<size_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) coverage.push_back(static_cast<uint8_t>(row[x] >> 24));
+    }
+    return coverage;
+}
+
+}  // namespace
+
+FaceTable FaceTable::Standard(std::optional<std::string> override_file) {
+    const std::string file = override_file.value_or(kIpaPGothicFile);
+    FaceTable table(file);
+    table.Map("MS UI Gothic", file);
+    table.Map("ＭＳ Ｐゴシック", file);
+    return table;
+}
+
+FaceTable FaceTable::FromEnvironment() {
+    const char* file = std::getenv(kFontFileVariable);
+    if (file != nullptr && *file != '\0') return Standard(std::string(file));
+    return Standard();
+}
+
+const std::string& FaceTable::FileFor(std::string_view face) const {
+    const auto found = files_.find(face);
+    return found != files_.end() ? found->second : fallback_;
+}
+
+Font::Font(const std::string& file, int pixel_height, bool bold)
+    : font_(TTF_OpenFont(file.c_str(), pixel_height)), pixel_height_(pixel_height), ascent_(0) {
+    if (font_ == nullptr) throw FontError("cannot open font file " + file + ": " + TTF_GetError());
+    // IPAPGothic's ascent and descent make exactly one em, so opening it at the cell height in
+    // pixels gives the line pitch the screens are laid out for. Our layout adds plain advances;
+    // kerning stays off in the engine too, so its measurements agree.
+    TTF_SetFontKerning(font_, 0);
+    if (bold) TTF_SetFontStyle(font_, TTF_STYLE_BOLD);  // synthetic bold, one pixel wider a glyph
+    ascent_ = TTF_FontAscent(font_);
+}
+
+Font::~Font() { TTF_CloseFont(font_); }
+
+int Font::Advance(char32_t ch) {
+    const auto found = advances_.find(ch);
+    if (found != advances_.end()) return found->second;
+    int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font_, ch, &min_x, &max_x, &min_y, &max_y, &advance) != 0) advance = 0;
+    advances_.emplace(ch, advance);
+    return advance;
+}
+
+const GlyphImage& Font::Glyph(char32_t ch, bool antialias) {
+    auto& cache = antialias ? smooth_glyphs_ : sharp_glyphs_;
+    auto found = cache.find(ch);
+    if (found == cache.end()) found = cache.emplace(ch, Render(ch, antialias)).first;
+    return found->second;
+}
+
+GlyphImage Font::Render(char32_t ch, bool antialias) {
+    GlyphImage glyph;
+    int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font_, ch, &min_x, &max_x, &min_y, &max_y, &advance) != 0) return glyph;
+    const SDL_Color white{255, 255, 255, 255};
+    SdlSurfacePtr rendered(antialias ? TTF_RenderGlyph32_Blended(font_, ch, white)
+                                     : TTF_RenderGlyph32_Solid(font_, ch, white));
+    if (!rendered || SDL_LockSurface(rendered.get()) != 0) return glyph;
+    glyph.coverage = antialias ? SmoothCoverage(*rendered) : SharpCoverage(*rendered);
+    SDL_UnlockSurface(rendered.get());
+    if (glyph.coverage.empty()) return glyph;
+    glyph.width = rendered->w;
+    glyph.height = rendered->h;
+    // The engine's glyph picture starts at the pen position and the top of the line, except that
+    // it grows to the left for a glyph reaching left of the pen and upwards for one rising above
+    // the ascent.
+    glyph.left = std::min(min_x, 0);
+    glyph.top = std::min(ascent_ - max_y, 0);
+    return glyph;
+}
+
+FontLibrary::FontLibrary(FaceTable faces) : faces_(std::move(faces)) {
+    if (TTF_Init() != 0) throw FontError(std::string("cannot start the font engine: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    fonts_.clear();  // every font closes before the engine stops
+    TTF_Quit();
+}
+
+Font& FontLibrary::Get(const FontSpec& spec) {
+    if (spec.pixel_height < 1) throw std::invalid_argument("font cell height below 1 pixel");
+    const std::string& file = faces_.FileFor(spec.face);
+    auto key = std::make_tuple(file, spec.pixel_height, spec.bold);
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) {
+        std::unique_ptr<Font> font(new Font(file, spec.pixel_height, spec.bold));
+        found = fonts_.emplace(std::move(key), std::move(font)).first;
+    }
+    return *found->second;
+}
+
+}  // namespace ruvo::platform

@@ -1,0 +1,180 @@
+#include "platform/profile_file.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "platform/encoding.h"
+#include "platform/posix_file.h"
+
+namespace ruvo::platform {
+namespace {
+
+enum class LineKind { Blank, Comment, Header, Setting, Unreadable };
+
+struct FileLine {
+    std::string raw;   // the CP932 bytes as on disk, without the line end
+    LineKind kind;
+    std::string text;  // header: the section name; setting: the normalised line
+};
+
+constexpr std::string_view kSpaces = " \t";
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(kSpaces);
+    return text.substr(first, last - first + 1);
+}
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Section names compare without regard to ASCII letter case.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+    }
+    return true;
+}
+
+FileLine ClassifyLine(std::string raw) {
+    const std::optional<std::string> decoded = Utf8FromCp932(raw);
+    if (!decoded) return {std::move(raw), LineKind::Unreadable, {}};
+    const std::string_view text = Trim(*decoded);
+    if (text.empty()) return {std::move(raw), LineKind::Blank, {}};
+    if (text.front() == ';') return {std::move(raw), LineKind::Comment, {}};
+    if (text.front() == '[' && text.back() == ']' && text.size() >= 2) {
+        return {std::move(raw), LineKind::Header, std::string(Trim(text.substr(1, text.size() - 2)))};
+    }
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos) return {std::move(raw), LineKind::Setting, std::string(text)};
+    const std::string_view key = Trim(text.substr(0, equals));
+    const std::string_view value = Trim(text.substr(equals + 1));
+    return {std::move(raw), LineKind::Setting, std::string(key) + "=" + std::string(value)};
+}
+
+// The file's lines; an empty list for a missing file, nothing when it exists but cannot be read.
+std::optional<std::vector<FileLine>> ReadLines(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        if (error) return std::nullopt;
+        return std::vector<FileLine>{};
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+
+    std::vector<FileLine> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string raw = bytes.substr(start, end - start);
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        lines.push_back(ClassifyLine(std::move(raw)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+std::vector<std::string> ReadProfileSectionNames(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    const auto lines = ReadLines(file);
+    if (!lines) return names;
+    for (const FileLine& line : *lines) {
+        if (line.kind != LineKind::Header) continue;
+        bool listed = false;
+        for (const std::string& name : names) listed = listed || SameName(name, line.text);
+        if (!listed) names.push_back(line.text);
+    }
+    return names;
+}
+
+std::vector<std::string> ReadProfileSection(const std::filesystem::path& file, std::string_view section) {
+    std::vector<std::string> settings;
+    const auto lines = ReadLines(file);
+    if (!lines) return settings;
+    bool in_section = false;
+    for (const FileLine& line : *lines) {
+        if (line.kind == LineKind::Header) {
+            in_section = SameName(line.text, section);
+        } else if (in_section && line.kind == LineKind::Setting) {
+            settings.push_back(line.text);
+        }
+    }
+    return settings;
+}
+
+bool WriteProfileSection(const std::filesystem::path& file, std::string_view section,
+                         const std::vector<std::string>& lines) {
+    if (HasLineBreak(section) || section.find(']') != std::string_view::npos) return false;
+    std::vector<std::string> new_lines;
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        if (HasLineBreak(line)) return false;
+        auto encoded = Cp932FromUtf8(line);
+        if (!encoded) return false;
+        new_lines.push_back(std::move(*encoded));
+    }
+    const auto old_lines = ReadLines(file);
+    if (!old_lines) return false;
+
+    std::string out;
+    const auto emit = [&out](std::string_view raw) {
+        out += raw;
+        out += "\r\n";
+    };
+    const auto emit_new_lines = [&] {
+        for (const std::string& line : new_lines) emit(line);
+    };
+
+    // Lines outside the section are copied; the section's first block gets the new lines and
+    // keeps its trailing blank lines; its later blocks are dropped whole.
+    enum class Block { Other, Replaced, Dropped };
+    Block block = Block::Other;
+    bool replaced = false;
+    std::size_t trailing_blanks = 0;  // blank lines of the replaced block since its last other line
+    const auto end_block = [&] {
+        if (block == Block::Replaced) {
+            for (; trailing_blanks > 0; --trailing_blanks) emit("");
+        }
+        trailing_blanks = 0;
+    };
+    for (const FileLine& line : *old_lines) {
+        if (line.kind == LineKind::Header) {
+            end_block();
+            if (!SameName(line.text, section)) {
+                block = Block::Other;
+                emit(line.raw);
+            } else if (replaced) {
+                block = Block::Dropped;
+            } else {
+                block = Block::Replaced;
+                replaced = true;
+                emit(line.raw);
+                emit_new_lines();
+            }
+        } else if (block == Block::Other) {
+            emit(line.raw);
+        } else if (block == Block::Replaced) {
+            trailing_blanks = line.kind == LineKind::Blank ? trailing_blanks + 1 : 0;
+        }
+    }
+    end_block();
+    if (!replaced) {
+        const auto header = Cp932FromUtf8("[" + std::string(section) + "]");
+        if (!header) return false;
+        emit(*header);
+        emit_new_lines();
+    }
+    return ReplaceFileContents(file, {reinterpret_cast<const uint8_t*>(out.data()), out.size()});
+}
+
+}  // namespace ruvo::platform

@@ -1,0 +1,199 @@
+#include "platform/surface.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ruvo::platform {
+
+namespace {
+
+constexpr Pixel kColorBits = 0xFFFFFF;
+
+Pixel Combine(Pixel dst, Pixel src, RasterOp op) {
+    switch (op) {
+    case RasterOp::Copy: return src & kColorBits;
+    case RasterOp::And: return (dst & src) & kColorBits;
+    case RasterOp::Or: return (dst | src) & kColorBits;
+    case RasterOp::InvertCopy: return ~src & kColorBits;
+    }
+    return dst;
+}
+
+struct SdlSurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+
+}  // namespace
+
+Surface::Surface(int width, int height, Pixel fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
+
+Pixel Surface::Get(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kBlackPixel;
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Surface::Set(int x, int y, Pixel pixel) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = pixel;
+}
+
+void Surface::Fill(const Rect& area, Pixel pixel) {
+    const int left = std::max(area.x, 0);
+    const int top = std::max(area.y, 0);
+    const int right = std::min(area.Right(), width_);
+    const int bottom = std::min(area.Bottom(), height_);
+    for (int y = top; y < bottom; ++y) {
+        auto row = Row(y);
+        std::fill(row.begin() + left, row.begin() + std::max(left, right), pixel);
+    }
+}
+
+void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
+    // Clip the block against both surfaces, moving source and destination together.
+    const int skip_x = std::max({0, -dx, -sx});
+    const int skip_y = std::max({0, -dy, -sy});
+    dx += skip_x;
+    sx += skip_x;
+    dy += skip_y;
+    sy += skip_y;
+    w = std::min({w - skip_x, dst.Width() - dx, src.Width() - sx});
+    h = std::min({h - skip_y, dst.Height() - dy, src.Height() - sy});
+    if (w <= 0 || h <= 0) return;
+
+    // A copy within one surface may overlap itself: read from a snapshot of the block.
+    const Surface* from = &src;
+    Surface snapshot(0, 0);
+    if (&dst == &src) {
+        snapshot = Surface(w, h);
+        BitBlt(snapshot, 0, 0, w, h, src, sx, sy);
+        from = &snapshot;
+        sx = 0;
+        sy = 0;
+    }
+    for (int y = 0; y < h; ++y) {
+        auto out = dst.Row(dy + y);
+        auto in = from->Row(sy + y);
+        for (int x = 0; x < w; ++x) out[dx + x] = Combine(out[dx + x], in[sx + x], op);
+    }
+}
+
+void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
+                RasterOp op) {
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    // Read from a copy when both are one surface, so no pixel is read after it was written.
+    const Surface* from = &src;
+    Surface snapshot(0, 0);
+    if (&dst == &src) {
+        snapshot = src;
+        from = &snapshot;
+    }
+    const int top = std::max(dy, 0);
+    const int bottom = std::min(dy + dh, dst.Height());
+    const int left = std::max(dx, 0);
+    const int right = std::min(dx + dw, dst.Width());
+    for (int y = top; y < bottom; ++y) {
+        const int src_y = sy + static_cast<int>(static_cast<int64_t>(y - dy) * sh / dh);
+        if (src_y < 0 || src_y >= from->Height()) continue;
+        auto out = dst.Row(y);
+        auto in = from->Row(src_y);
+        for (int x = left; x < right; ++x) {
+            const int src_x = sx + static_cast<int>(static_cast<int64_t>(x - dx) * sw / dw);
+            if (src_x < 0 || src_x >= from->Width()) continue;
+            out[x] = Combine(out[x], in[src_x], op);
+        }
+    }
+}
+
+void DrawPenSegment(Surface& dst, int x1, int y1, int x2, int y2, Pixel pixel, int pen_width) {
+    if (pen_width <= 0) return;
+    if (x1 == x2 && y1 == y2) return;  // only the end point, which a pen line leaves out
+
+    // A wide pen paints pen_width pixels below a horizontal line and to the right of a vertical
+    // one, so a frame drawn at (width - pen width) lies inside the picture.
+    if (y1 == y2) {
+        const int left = x1 < x2 ? x1 : x2 + 1;
+        dst.Fill({left, y1, std::abs(x2 - x1), pen_width}, pixel);
+        return;
+    }
+    if (x1 == x2) {
+        const int top = y1 < y2 ? y1 : y2 + 1;
+        dst.Fill({x1, top, pen_width, std::abs(y2 - y1)}, pixel);
+        return;
+    }
+
+    // Slanted lines are one pixel wide: Bresenham from the start point, stopping before the end.
+    const int step_x = x2 > x1 ? 1 : -1;
+    const int step_y = y2 > y1 ? 1 : -1;
+    const int run_x = std::abs(x2 - x1);
+    const int run_y = std::abs(y2 - y1);
+    int x = x1;
+    int y = y1;
+    if (run_x >= run_y) {
+        int error = run_x / 2;
+        for (int i = 0; i < run_x; ++i) {
+            dst.Set(x, y, pixel);
+            x += step_x;
+            error -= run_y;
+            if (error < 0) {
+                y += step_y;
+                error += run_x;
+            }
+        }
+    } else {
+        int error = run_y / 2;
+        for (int i = 0; i < run_y; ++i) {
+            dst.Set(x, y, pixel);
+            y += step_y;
+            error -= run_x;
+            if (error < 0) {
+                x += step_x;
+                error += run_y;
+            }
+        }
+    }
+}
+
+std::unique_ptr<Surface> DecodePicture(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream == nullptr) return nullptr;
+    SdlSurfacePtr decoded(IMG_Load_RW(stream, 1));
+    if (!decoded) return nullptr;
+    // The picture's own alpha, if any, is dropped: the game's pictures are opaque and transparency
+    // comes from colour-key masks.
+    SdlSurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_XRGB8888, 0));
+    if (!converted) return nullptr;
+
+    auto picture = std::make_unique<Surface>(converted->w, converted->h);
+    if (SDL_LockSurface(converted.get()) != 0) return nullptr;
+    for (int y = 0; y < converted->h; ++y) {
+        const auto* in = reinterpret_cast<const Pixel*>(static_cast<const uint8_t*>(converted->pixels) +
+                                                       static_cast<size_t>(y) * converted->pitch);
+        auto out = picture->Row(y);
+        for (int x = 0; x < converted->w; ++x) out[x] = in[x] & kColorBits;
+    }
+    SDL_UnlockSurface(converted.get());
+    return picture;
+}
+
+bool SavePng(const Surface& surface, const std::string& path) {
+    if (surface.Width() == 0 || surface.Height() == 0) return false;
+    // SDL only reads the pixels here; the const_cast does not lead to a write.
+    SdlSurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(surface.Pixels().data()), surface.Width(), surface.Height(), 32,
+        surface.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XRGB8888));
+    if (!view) return false;
+    // Three bytes a pixel, so no reader takes the unused byte for transparency.
+    SdlSurfacePtr rgb(SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!rgb) return false;
+    return IMG_SavePNG(rgb.get(), path.c_str()) == 0;
+}
+
+}  // namespace ruvo::platform

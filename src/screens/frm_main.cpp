@@ -1,0 +1,246 @@
+#include "screens/frm_main.h"
+
+#include <chrono>
+#include <algorithm>
+
+#include "foundation/dc_drawing.h"
+#include "foundation/font_text.h"
+#include "foundation/load_data.h"
+#include "foundation/numbers.h"
+#include "foundation/palette.h"
+#include "foundation/picture_bytes.h"
+
+namespace ruvo {
+namespace {
+
+constexpr std::string_view kSettingsFile = "ruvotrial.ini";
+constexpr std::string_view kSettingsSection = "Setting";
+constexpr std::string_view kTitlePictureFile = "Data/title.yrt";
+constexpr std::string_view kFaceName = "MS UI Gothic";
+constexpr int32_t kDefaultVolume = 50;
+// The window position is kept in twips, 15 to a pixel on the game's 96-dots-per-inch screen.
+constexpr double kTwipsPerPixel = 15.0;
+
+constexpr platform::Rect kProcessLabelRect{580, 550, 200, 20};
+constexpr platform::Rect kProgressBarRect{580, 570, 200, 20};
+
+// Palette numbers of the start-up's label and bar.
+constexpr int32_t kGold = 1;
+constexpr int32_t kWhite = 3;
+constexpr int32_t kAqua = 9;
+
+uint32_t Palette(int32_t number) { return static_cast<uint32_t>(clsColor().ColorAsLong(number)); }
+
+}  // namespace
+
+frmMain::frmMain(platform::GameWindow& window, Globals& globals, platform::FontLibrary& fonts,
+                 platform::SystemMessageBox& message_box, const platform::ProgramPaths& paths,
+                 RandomSource& store_random, GameDataReceivers managers, std::string version)
+    : window_(window),
+      globals_(globals),
+      fonts_(fonts),
+      message_box_(message_box),
+      paths_(paths),
+      store_random_(store_random),
+      managers_(managers),
+      version_(std::move(version)),
+      picTitle(window.Tree().Root().AddChild("picTitle", {0, 0, 800, 600})),
+      lblProcess(picTitle.AddChild("lblProcess", kProcessLabelRect)),
+      GGraph(picTitle.AddChild("GGraph", kProgressBarRect)) {
+    GGraph.Visible(false);
+}
+
+bool frmMain::Form_Load() {
+    // The weekly random value's store is keyed with the constant title, never with a caption
+    // that may not be set yet.
+    globals_.cWeeklyRandom = std::make_unique<clsHiddenData>(store_random_);
+    globals_.cWeeklyRandom->ClassInit(100, kTitle);
+
+    DrawTitleScreen();
+    window_.Show();
+    window_.Present();
+
+    // The file service reports its chunked reads of the archives to the progress bar.
+    globals_.cFile->StartProcess = [this](int16_t Maxprocess) {
+        progress_max_ = Maxprocess;
+        ShowPhase(strProcessCaption);
+        window_.Pump();
+    };
+    globals_.cFile->IOProcess = [this](int32_t NowProcess, int32_t) {
+        progress_value_ = NowProcess;
+        DrawProgress();
+        window_.Pump();
+    };
+
+    clsLoadData cLoadData(*globals_.cFile, *globals_.cMngImage, *globals_.cMngSound, paths_.Folder());
+    globals_.cIni = std::make_unique<CIniFile>();
+    LoadSettings();
+
+    ShowPhase("ゲームデータ読み込み中");
+    window_.Pump();
+    bool game_data_loaded = false;
+    try {
+        game_data_loaded = LoadGameData(paths_.Folder(), *globals_.cFile, managers_.item,
+                                        managers_.battle, managers_.kingdom, managers_.people);
+    } catch (const GameError&) {
+        // A malformed or inconsistent record: the data cannot be used, as if it did not decode.
+    }
+    if (!game_data_loaded) {
+        FailStartup("ゲームデータの復号化に失敗したか、ファイルが存在しません\r\nゲームを終了します",
+                    platform::MessageBoxIcon::Warning);
+        return false;
+    }
+
+    GGraph.Visible(true);
+    strProcessCaption = "画像データ読み込み";
+    try {
+        if (cLoadData.LoadImage()) {
+            BuildTerrainMask();
+            strProcessCaption = "音楽データ読み込み";
+            blLoaded = cLoadData.LoadSound();
+        }
+    } catch (const GameError&) {
+        // An archive shorter than its entry table, or an entry that does not decode.
+        blLoaded = false;
+    }
+    if (!blLoaded) {
+        FailStartup("ファイルが存在しないため、ゲームを終了します", platform::MessageBoxIcon::None);
+        return false;
+    }
+
+    ShowPhase("コントロールを配置中");
+    progress_value_ = 0;
+    progress_max_ = 6;
+    DrawProgress();
+    window_.Pump();
+
+    GGraph.Visible(false);
+    lblProcess.Visible(false);
+    window_.Pump();
+
+    const auto elapsed = std::chrono::steady_clock::now() - globals_.dtStartTime;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
+    window_.Caption(window_.Caption() + " 起動にかかった時間" + std::to_string(seconds) + "秒");
+    window_.Present();
+    return true;
+}
+
+void frmMain::Form_Unload() {
+    CIniFile& ini = *globals_.cIni;
+    ini.NowSection(kSettingsSection);
+    ini.Data("BGMVolume", std::to_string(globals_.cMngSound->BGMVolume()));
+    ini.Data("SEVolume", std::to_string(globals_.cMngSound->SEVolume()));
+    const platform::Point position = window_.Position();
+    ini.Data("Left", std::to_string(static_cast<int64_t>(position.x * kTwipsPerPixel)));
+    ini.Data("Top", std::to_string(static_cast<int64_t>(position.y * kTwipsPerPixel)));
+    ini.Save("");
+    globals_.cMngSound->BGMStop();
+}
+
+void frmMain::DrawTitleScreen() {
+    window_.Caption(std::string(kTitle) + version_);
+    picTitle.BringToFront();
+
+    // A missing or unreadable title picture leaves a black title; the game goes on.
+    platform::Surface& title = picTitle.Picture();
+    title.Fill(platform::kBlackPixel);
+    const std::string title_file = paths_.Join(kTitlePictureFile).string();
+    if (globals_.cFile->IsFile(title_file)) {
+        std::vector<uint8_t> bytes = globals_.cFile->FileReadBinary(title_file);
+        try {
+            if (bytes.size() >= 8) {
+                const auto picture = LoadPictureFromBytes(bytes, 0, static_cast<int32_t>(bytes.size()) - 1, true);
+                if (picture) {
+                    platform::StretchBlt(title, 0, 0, title.Width(), title.Height(), *picture, 0, 0,
+                                         picture->Width(), picture->Height());
+                }
+            }
+        } catch (const GameError&) {
+        }
+    }
+    picTitle.Refresh();
+    ShowPhase("");
+}
+
+void frmMain::LoadSettings() {
+    CIniFile& ini = *globals_.cIni;
+    clsMngSound& sound = *globals_.cMngSound;
+    const bool exists = ini.Load(paths_.Join(kSettingsFile));
+    ini.NowSection(kSettingsSection);
+    if (exists) {
+        // Values that do not read keep the design position and the default volumes.
+        const IniValue left = ini.InitData("Left", 2, IniValue{});
+        const IniValue top = ini.InitData("Top", 2, IniValue{});
+        if (std::holds_alternative<float>(left) && std::holds_alternative<float>(top)) {
+            window_.Position({static_cast<int>(RoundHalfEven(std::get<float>(left) / kTwipsPerPixel)),
+                              static_cast<int>(RoundHalfEven(std::get<float>(top) / kTwipsPerPixel))});
+        }
+        sound.BGMVolume(std::get<int32_t>(ini.InitData("BGMVolume", 1, kDefaultVolume)));
+        sound.SEVolume(std::get<int32_t>(ini.InitData("SEVolume", 1, kDefaultVolume)));
+        return;
+    }
+    for (int kind = 0; kind <= 25; ++kind) ini.Data("Report" + std::to_string(kind), "1");
+    ini.Data("BGMVolume", "50");
+    ini.Data("SEVolume", "50");
+    ini.Data("AutoReturn", "35");
+    ini.Data("ShowBattle", "1");
+    ini.Data("ShowAnimation", "1");
+    ini.Data("AutoSave", "1");
+    ini.Data("QueryUnload", "-1");
+    ini.Data("Wait", "10");
+    sound.BGMVolume(kDefaultVolume);
+    sound.SEVolume(kDefaultVolume);
+}
+
+void frmMain::BuildTerrainMask() {
+    clsMngImage& images = *globals_.cMngImage;
+    const int32_t width = images.GetImageWidth("地形一覧");
+    const int32_t height = images.GetImageHeight("地形一覧");
+    auto darkened = CreateMemoryDC(static_cast<int16_t>(width), static_cast<int16_t>(height));
+    platform::BitBlt(*darkened, 0, 0, width, height, images.GetImageHDC("地形一覧"), 0, 0);
+    TintDC(*darkened, 0x000000, 50);
+    images.AddImage("地形一覧mask", std::move(darkened), width, height);
+}
+
+void frmMain::ShowPhase(const std::string& caption) {
+    // The label shows its text over the title picture, read back from the title where it sits.
+    platform::Surface& label = lblProcess.Picture();
+    const platform::Rect at = lblProcess.Bounds();
+    platform::BitBlt(label, 0, 0, at.w, at.h, picTitle.Picture(), at.x, at.y);
+    DrawFontText(fonts_, label, caption, 0, 0, static_cast<int16_t>(at.w), static_cast<int16_t>(at.h),
+                 kFormatSingleLine | kFormatVCenter, 12, Palette(kWhite), false, false, nullptr, kFaceName);
+    lblProcess.Refresh();
+    drawn_percent_ = -1;
+    DrawProgress();
+}
+
+void frmMain::DrawProgress() {
+    const int32_t percent = progress_max_ > 0 ? std::clamp(progress_value_ * 100 / progress_max_, 0, 100) : 0;
+    // The archives arrive in hundreds of chunks: draw (and so present) only what the player can see change.
+    if (percent == drawn_percent_) return;
+    drawn_percent_ = percent;
+    // The bar: the title darkened behind it, the done part lit in aqua, a gold frame and the
+    // percentage in gold.
+    platform::Surface& bar = GGraph.Picture();
+    const platform::Rect at = GGraph.Bounds();
+    platform::BitBlt(bar, 0, 0, at.w, at.h, picTitle.Picture(), at.x, at.y);
+    TintDC(bar, 0x000000, 50);
+    const int done = at.w * percent / 100;
+    if (done > 0) {
+        auto lit = CreateMemoryDC(static_cast<int16_t>(done), static_cast<int16_t>(at.h));
+        platform::BitBlt(*lit, 0, 0, done, at.h, bar, 0, 0);
+        TintDC(*lit, Palette(kAqua), 50);
+        platform::BitBlt(bar, 0, 0, done, at.h, *lit, 0, 0);
+    }
+    DrawBorder(bar, Palette(kGold), 1);
+    DrawFontText(fonts_, bar, std::to_string(percent) + "%", 0, 0, static_cast<int16_t>(at.w),
+                 static_cast<int16_t>(at.h), kFormatCenter | kFormatSingleLine | kFormatVCenter, 14,
+                 Palette(kGold), false, false, nullptr, kFaceName);
+    GGraph.Refresh();
+}
+
+void frmMain::FailStartup(const std::string& text, platform::MessageBoxIcon icon) {
+    message_box_.Show(std::string(kTitle), text, icon);
+}
+
+}  // namespace ruvo

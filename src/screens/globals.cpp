@@ -1,0 +1,14 @@
+#include "screens/globals.h"
+
+namespace ruvo {
+
+void ReleaseGlobals(Globals& globals) {
+    globals.cFile.reset();
+    globals.cMethod.reset();
+    globals.cMngSound.reset();
+    globals.sound_library.reset();
+    globals.cMngImage.reset();
+    globals.cIni.reset();
+}
+
+}  // namespace ruvo

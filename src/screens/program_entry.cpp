@@ -1,0 +1,92 @@
+#include "screens/program_entry.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+
+#include "foundation/app_title.h"
+#include "foundation/random_source.h"
+#include "platform/clock.h"
+#include "platform/instance_lock.h"
+#include "screens/frm_main.h"
+#include "screens/globals.h"
+
+namespace ruvo {
+namespace {
+
+std::string VersionDigits() {
+    return std::to_string(RUVO_VERSION_MAJOR) + "." + std::to_string(RUVO_VERSION_MINOR) + "." +
+           std::to_string(RUVO_VERSION_PATCH);
+}
+
+uint32_t TimerSeed() {
+    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Stands in for the four managers until they are built: their tables are read and checked by
+// the loader and then dropped.
+class UnbuiltManager final : public GameDataReceiver {
+public:
+    void SetData(int16_t, const std::string&) override {}
+};
+
+// Lets the window's events run until the window closes, which ends the loop with AppQuit.
+[[noreturn]] void RunUntilClosed(platform::GameWindow& window, platform::Clock& clock) {
+    for (;;) {
+        window.Pump();
+        clock.Sleep(10);
+    }
+}
+
+}  // namespace
+
+int Main() {
+    platform::InstanceLock instance_lock(platform::InstanceLock::PathFor(kApplicationTitle));
+    if (!instance_lock.TryAcquire()) return 0;  // another copy is starting: end silently
+
+    Globals globals;
+    globals.dtStartTime = std::chrono::steady_clock::now();
+    platform::SystemClock clock;
+    platform::SdlMessageBox message_box;
+    const platform::ProgramPaths paths = platform::ProgramPaths::OfRunningProgram();
+    // The protected stores refill their pools from a generator of their own.
+    SeededRandom store_random(TimerSeed() ^ 0x9E3779B9u);
+
+    try {
+        globals.cFile = std::make_unique<clsFile>(paths.Folder(), message_box);
+        globals.cMethod = std::make_unique<clsMethod>();
+        globals.sound_library = platform::OpenSoundBackend();
+        globals.cMngSound = std::make_unique<clsMngSound>(*globals.sound_library);
+        globals.cMngImage = std::make_unique<clsMngImage>();
+        SeededRandom random(TimerSeed());
+
+        platform::GameWindow window(clock);
+        platform::FontLibrary fonts(platform::FaceTable::FromEnvironment());
+        UnbuiltManager item, battle, kingdom, people;
+        frmMain main_window(window, globals, fonts, message_box, paths, store_random,
+                            {item, battle, kingdom, people}, VersionDigits());
+        try {
+            const bool loaded = main_window.Form_Load();
+            // The guard covers the start-up only: a copy started from now on runs normally.
+            instance_lock.Release();
+            if (!loaded) {
+                main_window.Form_Unload();
+                ReleaseGlobals(globals);
+                return 1;
+            }
+            RunUntilClosed(window, clock);
+        } catch (const platform::AppQuit&) {
+            main_window.Form_Unload();
+        }
+        ReleaseGlobals(globals);
+        return 0;
+    } catch (const std::exception& error) {
+        // Anything else that escapes the start-up ends the program, but never without a word.
+        message_box.Show(std::string(kApplicationTitle), error.what(), platform::MessageBoxIcon::Error);
+        return 1;
+    }
+}
+
+}  // namespace ruvo

@@ -1,0 +1,307 @@
+#include "platform/node.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ruvo::platform {
+namespace {
+
+constexpr Pixel kRed = 0xFF0000;
+constexpr Pixel kBlue = 0x0000FF;
+constexpr Pixel kGreen = 0x00FF00;
+
+// A tree with a scene filling the window, as the game builds it.
+class NodeTreeTest : public ::testing::Test {
+protected:
+    Node& AddFilled(Node& container, std::string name, Rect bounds, Pixel pixel) {
+        Node& node = container.AddChild(std::move(name), bounds);
+        node.Picture().Fill(pixel);
+        return node;
+    }
+
+    // Records every mouse message a node's handlers receive, as "name:kind:x,y".
+    void Record(Node& node) {
+        const std::string name = node.Name();
+        node.OnMouseDown = [this, name](const MouseEvent& e) { Log(name, "down", e); };
+        node.OnMouseUp = [this, name](const MouseEvent& e) { Log(name, "up", e); };
+        node.OnMouseMove = [this, name](const MouseEvent& e) { Log(name, "move", e); };
+        node.OnClick = [this, name] { log.push_back(name + ":click"); };
+    }
+    void Log(const std::string& name, const char* kind, const MouseEvent& e) {
+        log.push_back(name + ":" + kind + ":" + std::to_string(e.x) + "," + std::to_string(e.y));
+    }
+
+    VirtualClock clock;
+    NodeTree tree{clock};
+    Node& scene = AddFilled(tree.Root(), "picMain", {0, 0, 800, 600}, kWhitePixel);
+    Surface framebuffer{800, 600};
+    std::vector<std::string> log;
+};
+
+TEST_F(NodeTreeTest, ComposesInZOrderAndClipsChildrenToTheirContainer) {
+    Node& a = AddFilled(scene, "a", {10, 10, 50, 50}, kRed);
+    AddFilled(scene, "b", {40, 40, 50, 50}, kBlue);
+    // A child reaching out of its container shows only inside it.
+    AddFilled(a, "inner", {40, 0, 30, 10}, kGreen);
+    Node& hidden = AddFilled(scene, "hidden", {0, 0, 5, 5}, kBlue);
+    hidden.Visible(false);
+
+    tree.Compose(framebuffer);
+    EXPECT_EQ(framebuffer.Get(45, 45), kBlue);   // b was added last, so it is in front
+    EXPECT_EQ(framebuffer.Get(55, 12), kGreen);  // inner, at (50..59, 10..19) of the window
+    EXPECT_EQ(framebuffer.Get(65, 12), kWhitePixel);  // inner beyond a's right edge is clipped
+    EXPECT_EQ(framebuffer.Get(2, 2), kWhitePixel);
+    EXPECT_FALSE(tree.Dirty());
+
+    a.BringToFront();
+    EXPECT_TRUE(tree.Dirty());
+    tree.Compose(framebuffer);
+    EXPECT_EQ(framebuffer.Get(45, 45), kRed);
+    a.SendToBack();
+    tree.Compose(framebuffer);
+    EXPECT_EQ(framebuffer.Get(45, 45), kBlue);
+}
+
+TEST_F(NodeTreeTest, ScenesShowByBringingToFront) {
+    Node& title = AddFilled(tree.Root(), "picTitle", {0, 0, 800, 600}, kRed);
+    tree.Compose(framebuffer);
+    EXPECT_EQ(framebuffer.Get(400, 300), kRed);
+    scene.BringToFront();
+    tree.Compose(framebuffer);
+    EXPECT_EQ(framebuffer.Get(400, 300), kWhitePixel);
+    EXPECT_EQ(tree.Root().Children().back().get(), &scene);
+    EXPECT_EQ(tree.Root().Children().front().get(), &title);
+}
+
+TEST_F(NodeTreeTest, TopMostNodesStayInFront) {
+    Node& battle = AddFilled(tree.Root(), "BattleDisp", {200, 100, 100, 100}, kRed);
+    Node& dialog = AddFilled(tree.Root(), "picMSG", {200, 150, 400, 300}, kBlue);
+    battle.TopMost(true);
+    dialog.BringToFront();
+    scene.BringToFront();
+    EXPECT_EQ(tree.Root().Children().back().get(), &battle);
+    // A node added later still goes below the top-most one.
+    Node& later = tree.Root().AddChild("later", {0, 0, 10, 10});
+    EXPECT_EQ(tree.Root().Children().back().get(), &battle);
+    // No longer top-most: in front of every other node, and now like the others.
+    battle.TopMost(false);
+    EXPECT_EQ(tree.Root().Children().back().get(), &battle);
+    later.BringToFront();
+    EXPECT_EQ(tree.Root().Children().back().get(), &later);
+}
+
+TEST_F(NodeTreeTest, EnabledCountsOnlyWhenEveryAncestorIsEnabled) {
+    Node& panel = scene.AddChild("panel", {0, 0, 100, 100});
+    Node& button = panel.AddChild("button", {10, 10, 20, 20});
+    EXPECT_TRUE(button.EffectivelyEnabled());
+    scene.Enabled(false);
+    EXPECT_TRUE(button.Enabled());
+    EXPECT_FALSE(button.EffectivelyEnabled());
+    scene.Enabled(true);
+    EXPECT_TRUE(button.EffectivelyEnabled());
+}
+
+TEST_F(NodeTreeTest, MouseInputReachesTheTopmostShownNodeInItsOwnPixels) {
+    Node& below = scene.AddChild("below", {100, 100, 50, 50});
+    Node& above = scene.AddChild("above", {120, 120, 50, 50});
+    Node& hidden = scene.AddChild("hidden", {100, 100, 10, 10});
+    hidden.Visible(false);
+    Record(scene);
+    Record(below);
+    Record(above);
+    Record(hidden);
+
+    tree.MouseMove({130, 130});  // both overlap here; above is in front
+    tree.MouseMove({105, 105});  // hidden is skipped
+    tree.MouseMove({5, 5});      // nothing there but the scene
+    EXPECT_EQ(log, (std::vector<std::string>{"above:move:10,10", "below:move:5,5", "picMain:move:5,5"}));
+    EXPECT_EQ(tree.CursorPosition(), (Point{5, 5}));
+    EXPECT_EQ(tree.HitTest({900, 5}), nullptr);
+}
+
+TEST_F(NodeTreeTest, OverADisabledNodeItsContainerTakesTheInput) {
+    Node& button = scene.AddChild("button", {10, 10, 20, 20});
+    Record(scene);
+    Record(button);
+    button.Enabled(false);
+    tree.MouseMove({15, 15});
+    EXPECT_EQ(tree.HitTest({15, 15}), &scene);
+    // A disabled scene passes nothing to its controls, nor to the scenes behind it.
+    scene.Enabled(false);
+    button.Enabled(true);
+    Node& title = tree.Root().AddChild("picTitle", {0, 0, 800, 600});
+    title.SendToBack();
+    EXPECT_EQ(tree.HitTest({15, 15}), &tree.Root());
+    EXPECT_EQ(log, (std::vector<std::string>{"picMain:move:15,15"}));
+}
+
+TEST_F(NodeTreeTest, CaptureSendsMovesOutsideToTheCapturingNode) {
+    Node& button = scene.AddChild("button", {100, 100, 40, 20});
+    Node& other = scene.AddChild("other", {0, 0, 50, 50});
+    Record(button);
+    Record(other);
+    // The label buttons capture on every move inside, so they see the move that leaves them.
+    button.OnMouseMove = [&](const MouseEvent& e) {
+        Log("button", "move", e);
+        if (e.x >= 0 && e.y >= 0 && e.x <= 40 && e.y <= 20) {
+            button.SetCapture();
+        } else {
+            button.ReleaseCapture();
+        }
+    };
+    tree.MouseMove({110, 110});
+    EXPECT_TRUE(button.HasCapture());
+    tree.MouseMove({10, 10});   // over other, but the button holds the mouse
+    EXPECT_FALSE(button.HasCapture());
+    tree.MouseMove({11, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"button:move:10,10", "button:move:-90,-90", "other:move:11,10"}));
+}
+
+TEST_F(NodeTreeTest, APressedNodeReceivesItsReleaseAndClicksOnlyWhenReleasedOverIt) {
+    Node& button = scene.AddChild("button", {100, 100, 40, 20});
+    Record(scene);
+    Record(button);
+    tree.ButtonDown(kLeftButton, {110, 110});
+    tree.ButtonUp(kLeftButton, {115, 112});
+    tree.ButtonDown(kLeftButton, {110, 110});
+    tree.ButtonUp(kLeftButton, {300, 300});  // dragged off: the release still comes, no click
+    tree.ButtonUp(kLeftButton, {310, 300});  // nothing held any more: the scene gets it
+    EXPECT_EQ(log, (std::vector<std::string>{"button:down:10,10", "button:up:15,12", "button:click",
+                                             "button:down:10,10", "button:up:200,200", "picMain:up:310,300"}));
+    EXPECT_EQ(tree.Capture(), nullptr);
+}
+
+TEST_F(NodeTreeTest, MouseMessagesCarryTheButtonsHeldAndTheModifiers) {
+    std::vector<MouseEvent> events;
+    scene.OnMouseMove = [&](const MouseEvent& e) { events.push_back(e); };
+    scene.OnMouseDown = [&](const MouseEvent& e) { events.push_back(e); };
+    tree.ButtonDown(kRightButton, {1, 2}, kShiftMask);
+    tree.MouseMove({3, 4}, kCtrlMask);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].button, kRightButton);
+    EXPECT_EQ(events[0].shift, kShiftMask);
+    EXPECT_EQ(events[1].button, kRightButton);
+    EXPECT_EQ(events[1].shift, kCtrlMask);
+    EXPECT_EQ(events[1].x, 3);
+}
+
+TEST_F(NodeTreeTest, DisablingTheCapturingNodeReleasesTheCapture) {
+    Node& button = scene.AddChild("button", {100, 100, 40, 20});
+    button.SetCapture();
+    scene.Enabled(false);
+    EXPECT_EQ(tree.Capture(), nullptr);
+    // A hidden capturing node loses the mouse at the next message.
+    scene.Enabled(true);
+    button.SetCapture();
+    button.Visible(false);
+    Record(scene);
+    tree.MouseMove({110, 110});
+    EXPECT_EQ(log, (std::vector<std::string>{"picMain:move:110,110"}));
+    EXPECT_FALSE(button.HasCapture());
+}
+
+TEST_F(NodeTreeTest, WheelArrivesAsMessage522WithTheTurnInTheHighWord) {
+    Node& grid = scene.AddChild("grid", {100, 100, 200, 200});
+    std::vector<std::pair<uint32_t, uint32_t>> messages;
+    grid.SetWindowProcedure([&](Node&, uint32_t msg, uint32_t wparam, int32_t) {
+        messages.emplace_back(msg, wparam);
+        return 0;
+    });
+    tree.MouseMove({150, 150});
+    tree.MouseWheel(-2);
+    tree.MouseWheel(1, kShiftMask);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1].first, 522u);
+    EXPECT_EQ(HighWord(messages[1].second), -240);
+    EXPECT_EQ(HighWord(messages[2].second), 120);
+    EXPECT_EQ(messages[2].second & 0xFFFF, kMkShift);
+}
+
+TEST_F(NodeTreeTest, KeysAndCharactersGoToTheFocusedNodeWhileItTakesInput) {
+    Node& name_box = scene.AddChild("txtName", {10, 10, 100, 20});
+    std::vector<std::string> keys;
+    name_box.OnKeyDown = [&](uint32_t code, int shift) { keys.push_back("down " + std::to_string(code) + "/" + std::to_string(shift)); };
+    name_box.OnKeyPress = [&](uint32_t c) { keys.push_back("press " + std::to_string(c)); };
+    name_box.OnComposition = [&](const std::string& text) { keys.push_back("ime " + text); };
+    tree.KeyDown('A', kShiftMask);  // nothing focused yet
+    name_box.SetFocus();
+    EXPECT_TRUE(name_box.HasFocus());
+    tree.KeyDown(kKeyReturn);
+    tree.Character(0x30EB);  // ル
+    tree.Composition("るう");
+    scene.Enabled(false);
+    tree.Character('x');
+    EXPECT_EQ(keys, (std::vector<std::string>{"down 13/0", "press 12523", "ime るう"}));
+}
+
+TEST_F(NodeTreeTest, AShownOverlayIsModalAndClosesByItsTag) {
+    Node& command = scene.AddChild("command", {0, 0, 100, 100});
+    Node& settings = tree.Root().AddChild("frmSetting", {100, 100, 200, 200});
+    settings.MakeOverlay("setting");
+    Node& list = tree.Root().AddChild("frmList", {50, 20, 700, 560});
+    list.MakeOverlay("list");
+    Node& execute = list.AddChild("execute", {10, 10, 50, 20});
+    Record(command);
+    Record(execute);
+
+    EXPECT_EQ(tree.ModalOverlay(), &list);
+    tree.ButtonDown(kLeftButton, {5, 5});  // outside the front dialog: nobody
+    tree.ButtonUp(kLeftButton, {5, 5});
+    tree.MouseMove({65, 35});
+    command.SetFocus();
+    tree.Character('a');
+
+    tree.CloseOverlays("list");
+    EXPECT_FALSE(list.Visible());
+    EXPECT_TRUE(settings.Visible());
+    EXPECT_EQ(tree.ModalOverlay(), &settings);
+    tree.MouseMove({5, 5});
+    settings.Visible(false);
+    tree.MouseMove({6, 5});
+    EXPECT_EQ(log, (std::vector<std::string>{"execute:move:5,5", "command:move:6,5"}));
+}
+
+TEST_F(NodeTreeTest, AHandlerMayDestroyItsOwnNode) {
+    Node& dialog = scene.AddChild("dialog", {0, 0, 100, 100});
+    bool clicked = false;
+    dialog.OnMouseUp = [&](const MouseEvent&) { scene.RemoveChild(dialog); };
+    dialog.OnClick = [&] { clicked = true; };
+    tree.ButtonDown(kLeftButton, {10, 10});
+    tree.ButtonUp(kLeftButton, {10, 10});
+    EXPECT_FALSE(clicked);
+    EXPECT_TRUE(scene.Children().empty());
+    EXPECT_EQ(tree.Capture(), nullptr);
+}
+
+TEST_F(NodeTreeTest, ResizingKeepsThePictureAndWhitensTheNewPart) {
+    Node& box = AddFilled(scene, "box", {0, 0, 4, 4}, kRed);
+    box.Move({10, 10, 6, 3});
+    EXPECT_EQ(box.Picture().Width(), 6);
+    EXPECT_EQ(box.Picture().Height(), 3);
+    EXPECT_EQ(box.Picture().Get(3, 2), kRed);
+    EXPECT_EQ(box.Picture().Get(4, 0), kWhitePixel);
+    EXPECT_EQ(box.WindowOrigin(), (Point{10, 10}));
+    EXPECT_EQ(box.ToClient({12, 11}), (Point{2, 1}));
+}
+
+TEST_F(NodeTreeTest, FindsNodesByName) {
+    Node& grid = scene.AddChild("GGMSG", {0, 0, 10, 10});
+    EXPECT_EQ(tree.Root().Find("GGMSG"), &grid);
+    EXPECT_EQ(scene.FindChild("GGMSG"), &grid);
+    EXPECT_EQ(tree.Root().FindChild("GGMSG"), nullptr);
+    EXPECT_TRUE(grid.IsWithin(tree.Root()));
+    EXPECT_FALSE(scene.IsWithin(grid));
+}
+
+TEST(NodeRef, ForgetsADestroyedNode) {
+    auto node = std::make_unique<Node>("n", Rect{0, 0, 1, 1});
+    const NodeRef ref = node->Ref();
+    EXPECT_EQ(ref.Get(), node.get());
+    node.reset();
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace ruvo::platform

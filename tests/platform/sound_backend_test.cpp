@@ -1,0 +1,106 @@
+#include "platform/sound_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace ruvo::platform {
+namespace {
+
+// A 16-bit mono PCM WAV of a quiet tone, seconds long, followed by padding zeros as in the archive.
+std::vector<uint8_t> Wav(double seconds, size_t padding = 0) {
+    const int rate = 11025;
+    const auto samples = static_cast<uint32_t>(rate * seconds);
+    std::vector<uint8_t> file;
+    const auto put = [&file](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) file.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    const auto tag = [&file](const char* text) { file.insert(file.end(), text, text + 4); };
+    tag("RIFF");
+    put(36 + samples * 2, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(samples * 2, 4);
+    for (uint32_t i = 0; i < samples; ++i) put(static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(i * 0.2))), 2);
+    file.resize(file.size() + padding, 0);
+    return file;
+}
+
+class MixerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
+    std::unique_ptr<SoundBackend> backend = OpenSoundBackend();
+};
+
+TEST_F(MixerTest, MusicLoopsUntilStopped) {
+    const std::vector<uint8_t> music = Wav(1.0, 500);
+    backend->ReadOggBytes(1, music);
+    EXPECT_EQ(backend->NumPlaying(1), 0);
+    backend->SetVolume(1, 0);  // music keeps playing at volume 0
+    backend->Loop(1);
+    EXPECT_EQ(backend->NumPlaying(1), 1);
+    backend->Stop(1);
+    EXPECT_EQ(backend->NumPlaying(1), 0);
+}
+
+TEST_F(MixerTest, StartingAnotherMusicReplacesTheFirst) {
+    const std::vector<uint8_t> music = Wav(1.0);
+    backend->ReadOggBytes(1, music);
+    backend->ReadOggBytes(2, music);
+    backend->Loop(1);
+    backend->Loop(2);
+    EXPECT_EQ(backend->NumPlaying(1), 0);
+    EXPECT_EQ(backend->NumPlaying(2), 1);
+    backend->Stop(1);  // not playing: nothing happens
+    EXPECT_EQ(backend->NumPlaying(2), 1);
+}
+
+TEST_F(MixerTest, EffectsCountTheirPlayingInstances) {
+    backend->ReadBytes(3, Wav(1.0, 100));  // the back end keeps its own copy
+    backend->PlayEx(3, 50);
+    backend->PlayEx(3, 80);
+    EXPECT_EQ(backend->NumPlaying(3), 2);
+    backend->Stop(3);
+    EXPECT_EQ(backend->NumPlaying(3), 0);
+}
+
+TEST_F(MixerTest, SoundsThatDoNotDecodePlayNothing) {
+    const std::vector<uint8_t> noise(200, 0x5A);
+    backend->ReadOggBytes(1, noise);
+    backend->ReadBytes(2, noise);
+    backend->ReadBytes(3, {});
+    for (int32_t id : {1, 2, 3, 99}) {
+        backend->Loop(id);
+        backend->PlayEx(id, 50);
+        backend->SetVolume(id, 10);
+        EXPECT_EQ(backend->NumPlaying(id), 0) << id;
+        backend->Stop(id);
+    }
+}
+
+TEST(SilentBackEnd, TakesOverWhenNoAudioDeviceOpens) {
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    const std::string previous = chosen == nullptr ? "dummy" : chosen;
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const std::unique_ptr<SoundBackend> backend = OpenSoundBackend();
+    ::setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    ASSERT_NE(backend, nullptr);
+    backend->ReadBytes(1, Wav(1.0));
+    backend->PlayEx(1, 50);
+    backend->Loop(1);
+    EXPECT_EQ(backend->NumPlaying(1), 0);
+}
+
+}  // namespace
+}  // namespace ruvo::platform

@@ -1,0 +1,23 @@
+#pragma once
+// Turns the table sources under data/tables/ into the game-data archive.
+// Source format: one record a line, UTF-8; lines starting with "#" and blank lines are dropped.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ruvo::tools {
+
+// The records of one table source. Throws PackError naming the file and line (from 1) for a
+// record holding ";", which would cut the table in two.
+std::vector<std::string> ReadTableRecords(std::string_view source, std::string_view file_name);
+
+// Records joined by CR-LF, tables by ";".
+std::string JoinTables(const std::vector<std::vector<std::string>>& tables);
+
+// The archive bytes: the joined text as UTF-16LE, encoded under the game-data key.
+// Throws PackError unless there are exactly 24 tables.
+std::vector<uint8_t> PackGameData(const std::vector<std::vector<std::string>>& tables);
+
+}  // namespace ruvo::tools
