@@ -1,0 +1,61 @@
+#pragma once
+// What a shown fight asks of its display window and of the screens that open it. The battle run
+// drives the window through these operations and decides everything itself; the window only
+// draws, paces its own messages and animation, and asks the player whether to press on.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace ruvo {
+
+// One battle display window ("BattleDisp"), open for the length of one shown fight.
+class BattleDisplay {
+public:
+    virtual ~BattleDisplay() = default;
+
+    // Asks "さらに攻撃しますか？" and waits for the answer: true for "はい", false for "いいえ".
+    // A window closed, or a game quit, while it waits answers false.
+    virtual bool ShowMSG() = 0;
+    // Writes a message for dblTime milliseconds, then wipes it.
+    virtual void DrawString(const std::string& strMSG, double dblTime) = 0;
+    // Shows a hit of pDamage on the party (blPlayer true) or on the monster.
+    virtual void Damage(bool blPlayer, int16_t pDamage) = 0;
+    // Puts the drawing surface on the screen.
+    virtual void DispRefresh() = 0;
+    // Plays the attack animation of the party (blPlayer true) or of the monster.
+    virtual void DrawAnimation(bool blPlayer) = 0;
+    // Redraws the scene at rest.
+    virtual void ImageInit() = 0;
+    // Keeps the window above the others while the fight runs.
+    virtual void SetTopMost(bool on) = 0;
+    // Unloads the window.
+    virtual void Terminate() = 0;
+};
+
+// The screens' side: where the main window is, and opening a display there.
+class BattleDisplayHost {
+public:
+    virtual ~BattleDisplayHost() = default;
+
+    // The main window's top-left corner; a display opens 200 pixels right of it and 100 below.
+    virtual int32_t MainWindowLeft() const = 0;
+    virtual int32_t MainWindowTop() const = 0;
+    // A display showing the party's formation LineID against monster MonsterID on the background,
+    // with both strengths, its top-left corner at (pLeft, pTop); shown once it returns.
+    virtual std::unique_ptr<BattleDisplay> OpenDisplay(int16_t LineID, int16_t MonsterID,
+                                                       const platform::Surface* background,
+                                                       int16_t pPhysical, int16_t MPhysical,
+                                                       int32_t pLeft, int32_t pTop) = 0;
+};
+
+// Sound effects of a shown fight (the "damage" of every hit).
+class EffectPlayer {
+public:
+    virtual ~EffectPlayer() = default;
+    virtual void SoundPlay(const std::string& name) = 0;
+};
+
+}  // namespace ruvo
