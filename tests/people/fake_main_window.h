@@ -1,0 +1,37 @@
+#pragma once
+// The main window for the people manager's tests: a fight leaves the physical values the test
+// sets, the retreat question answers as set, and tile notices are recorded.
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "battle/unit.h"
+#include "screens/main_window_services.h"
+
+namespace ruvo::test {
+
+class FakeMainWindow final : public MainWindowServices {
+public:
+    std::optional<int16_t> party_after;    // the party's physical after a fight (unchanged if unset)
+    std::optional<int16_t> monster_after;  // the monster's physical after a fight
+    bool go_on = true;
+    std::vector<std::tuple<int16_t, bool>> battles;  // (area, subjugate)
+    std::vector<std::pair<int16_t, int16_t>> questions;
+    std::vector<std::tuple<int16_t, int16_t, int16_t>> opened;
+
+    void Battle(clsUnit& player, clsUnit& monster, int16_t area_id, bool subjugate) override {
+        battles.emplace_back(area_id, subjugate);
+        if (party_after) player.PropPhysical(*party_after);
+        if (monster_after) monster.PropPhysical(*monster_after);
+    }
+    bool PlayerRetreat(int16_t physical, int16_t research) override {
+        questions.emplace_back(physical, research);
+        return go_on;
+    }
+    void DiscoveryArea(std::string_view) override {}
+    void OpenTile(int16_t area, int16_t row, int16_t col) override { opened.emplace_back(area, row, col); }
+    void DiscoveryMaterial(int16_t) override {}
+};
+
+}  // namespace ruvo::test
