@@ -1,0 +1,135 @@
+// Loading the kingdom's eight game-data tables, with the checks that tie their records together.
+#include "foundation/errors.h"
+#include "kingdom/mng_kingdom.h"
+
+namespace ruvo {
+namespace {
+
+// Calls `each(line, line_number)` for every non-empty line of a table text (lines end in CR-LF;
+// numbers count every line from 1, so an error points at the line in the source).
+template <typename Each>
+void ForEachLine(const std::string& data, Each each) {
+    std::string_view rest(data);
+    int line_number = 0;
+    while (!rest.empty()) {
+        ++line_number;
+        const auto end = rest.find("\r\n");
+        const std::string_view line = rest.substr(0, end);
+        if (!line.empty()) each(line, line_number);
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 2);
+    }
+}
+
+}  // namespace
+
+// Checks of one record against the records loaded before it (tables arrive in the order
+// 1, 3, 8, 13, 16, 17, 19, 22). Records checked on their own only need their own SetData.
+template <typename Record>
+void clsMngKingdom::CheckRecord(const Record&, int) const {}
+
+template <>
+void clsMngKingdom::CheckRecord(const clsQuest& quest, int line_number) const {
+    if (quest.PropQuestType() == kQuestSubjugation && !areas_.Empty() && FindArea(quest.PropArea()) == nullptr) {
+        throw TableError(clsQuest::kTable, line_number, "Area", "no area has the ID " + std::to_string(quest.PropArea()));
+    }
+}
+
+template <>
+void clsMngKingdom::CheckRecord(const clsAreaItem& item, int line_number) const {
+    // An area holds 40 tiles: a 41st item would find no free tile at a new game.
+    int in_area = 0;
+    for (const clsAreaItem& other : area_items_) in_area += other.PropAreaID() == item.PropAreaID() ? 1 : 0;
+    if (in_area >= 40) {
+        throw TableError(clsAreaItem::kTable, line_number, "AreaID",
+                         "area " + std::to_string(item.PropAreaID()) + " has no room for more than 40 items");
+    }
+}
+
+template <>
+void clsMngKingdom::CheckRecord(const clsMenu& menu, int line_number) const {
+    // A sub-menu strip has six cells.
+    int entries = 0;
+    for (const clsMenu& other : menus_) entries += other.PropMSGType() == menu.PropMSGType() ? 1 : 0;
+    if (entries >= 6) {
+        throw TableError(clsMenu::kTable, line_number, "MSGType", menu.PropMSGType() + " has no room for a seventh entry");
+    }
+}
+
+template <>
+void clsMngKingdom::CheckRecord(const clsConstructImage& image, int line_number) const {
+    if (!constructs_.Empty() && FindConstruct(image.PropID()) == nullptr) {
+        throw TableError(clsConstructImage::kTable, line_number, "ID",
+                         "no building type has the ID " + std::to_string(image.PropID()));
+    }
+}
+
+template <>
+void clsMngKingdom::CheckRecord(const clsHistory& history, int line_number) const {
+    // The exact kinds stamp the first milestone of a value: a second one would never be reached.
+    const int32_t type = history.PropHistoryType();
+    for (const clsHistory& other : histories_) {
+        if (other.PropID() == history.PropID()) {
+            throw TableError(clsHistory::kTable, line_number, "ID", "the ID " + std::to_string(history.PropID()) + " is used twice");
+        }
+        if (type >= 2 && type <= 5 && other.PropHistoryType() == type && other.PropValue() == history.PropValue()) {
+            throw TableError(clsHistory::kTable, line_number, "Value",
+                             "kind " + std::to_string(type) + " already has a milestone for " + std::to_string(history.PropValue()));
+        }
+    }
+}
+
+template <typename Record>
+void clsMngKingdom::LoadKeyed(KeyedCollection<Record>& records, const std::string& data, int table) {
+    ForEachLine(data, [&](std::string_view line, int line_number) {
+        Record record;
+        record.SetData(line, line_number);
+        CheckRecord(record, line_number);
+        const std::string key = IdKey(record.PropID());
+        if (records.Contains(key)) throw TableError(table, line_number, "ID", "the ID " + std::to_string(record.PropID()) + " is used twice");
+        records.Add(key, std::move(record));
+    });
+}
+
+template <typename Record>
+void clsMngKingdom::LoadOrdered(std::vector<Record>& records, const std::string& data) {
+    ForEachLine(data, [&](std::string_view line, int line_number) {
+        Record record;
+        record.SetData(line, line_number);
+        CheckRecord(record, line_number);
+        records.push_back(std::move(record));
+    });
+}
+
+void clsMngKingdom::SetData(int16_t Index, const std::string& Data) {
+    switch (Index) {
+        case clsConstruct::kTable: {
+            std::size_t position = constructs_.Count();
+            LoadKeyed(constructs_, Data, Index);
+            // Remember each type's line, so that a later table can point at it.
+            ForEachLine(Data, [&](std::string_view, int line_number) {
+                construct_lines_[constructs_.At(position++).PropID()] = line_number;
+            });
+            break;
+        }
+        case clsLand::kTable: LoadKeyed(lands_, Data, Index); break;
+        case clsArea::kTable: LoadKeyed(areas_, Data, Index); break;
+        case clsQuest::kTable: LoadKeyed(quests_, Data, Index); break;
+        case clsAreaItem::kTable: LoadOrdered(area_items_, Data); break;
+        case clsMenu::kTable: LoadOrdered(menus_, Data); break;
+        case clsConstructImage::kTable:
+            LoadKeyed(construct_images_, Data, Index);
+            // Every building type is drawn from its picture cell.
+            for (const clsConstruct& type : constructs_) {
+                if (!construct_images_.Contains(IdKey(type.PropID()))) {
+                    throw TableError(clsConstruct::kTable, construct_lines_[type.PropID()], "ID",
+                                     "building type " + std::to_string(type.PropID()) + " has no picture in table 19");
+                }
+            }
+            break;
+        case clsHistory::kTable: LoadOrdered(histories_, Data); break;
+        default: break;
+    }
+}
+
+}  // namespace ruvo
