@@ -107,6 +107,9 @@ void GameWindow::WindowDeleter::operator()(SDL_Window* window) const { SDL_Destr
 GameWindow::VideoSubsystem::VideoSubsystem() {
     // The close box then arrives only as the window's close event, not a second time as a quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The game composes every frame itself: show it through the window system's own shared
+    // memory, not through an OpenGL texture that needs a (possibly software) GL driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }

@@ -10,29 +10,20 @@ case_name=$3
 title='ルヴォ　体験版'
 load_timeout=${RUVO_E2E_LOAD_TIMEOUT:-240}
 
+source "$(dirname "$0")/x11_session.sh"
+
 work=$(mktemp -d)
-xvfb_pid=
 game_pid=
 cleanup() {
   [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; [[ -f $work/stderr ]] && sed 's/^/  game: /' "$work/stderr" >&2; exit 1; }
 
-# A private X server on the first free display.
-for display in $(seq 70 120); do
-  [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-  Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-  kill -0 "$xvfb_pid" 2>/dev/null && break
-  xvfb_pid=
-done
-[[ -n $xvfb_pid ]] || fail "no X server could start"
-export DISPLAY=:$display
+start_xvfb || fail "no X server could start"
 
 # A copy of the program's folder, so the test's ini and saves stay out of the build.
 cp -r "$game_dir" "$work/game"
@@ -43,27 +34,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 start_game() {
   "$work/game/ruvo" >"$work/stdout" 2>"$work/stderr" &
   game_pid=$!
-}
-
-# The ids of the top-level windows whose name matches the pattern (xwininfo lists every one,
-# message boxes included; names are compared in bash, which handles the Japanese title).
-windows_named() {
-  local pattern=$1 id name
-  while read -r id name; do
-    [[ $name =~ $pattern ]] && echo "$id"
-  done < <(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "\(.*\)":.*/\1 \2/p')
-  return 0
-}
-
-wait_for_window() {
-  local pattern=$1 seconds=$2 id
-  for _ in $(seq $((seconds * 10))); do
-    id=$(windows_named "$pattern" | head -n 1)
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    kill -0 "$game_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
 }
 
 wait_for_exit() {
