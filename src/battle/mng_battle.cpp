@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/save_text.h"
 #include "foundation/app_title.h"
 #include "foundation/common_routines.h"
 #include "foundation/errors.h"
+#include "foundation/keyed_table.h"
 #include "foundation/numbers.h"
+#include "foundation/save_text.h"
+#include "foundation/text_conversion.h"
 
 namespace ruvo {
 
@@ -18,18 +20,6 @@ constexpr int16_t kFormationCount = 13;
 constexpr std::string_view kOpenForAll = "無陣";
 constexpr std::string_view kOpenForSoldiers = "防壁陣";
 constexpr std::string_view kOpenForKnights = "強襲陣";
-
-// Every non-empty line of a table with its number from 1 (empty lines count, so the number
-// is the line's place in the table text).
-template <typename Visit>
-void ForEachTableLine(const std::string& table, Visit visit) {
-    int line_number = 0;
-    for (std::string_view line : SplitText(table, '\n')) {
-        ++line_number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) visit(line, line_number);
-    }
-}
 
 }  // namespace
 
@@ -63,18 +53,12 @@ void clsMngBattle::WireDisplay(BattleDisplayHost& host, platform::Clock& clock, 
 
 void clsMngBattle::SetData(int16_t Index, const std::string& Data) {
     if (Index == kFormationTable) {
-        KeyedCollection<clsLine> lines;
-        ForEachTableLine(Data, [&](std::string_view text, int line_number) {
-            clsLine line;
-            line.SetData(text, line_number);
-            if (line.PropID() < 1 || line.PropID() > kFormationCount) {
-                throw TableError(kFormationTable, line_number, "ID", "formations are numbered 1 to 13");
-            }
-            if (lines.Contains(IdKey(line.PropID()))) {
-                throw TableError(kFormationTable, line_number, "ID", "repeats formation " + std::to_string(line.PropID()));
-            }
-            lines.Add(IdKey(line.PropID()), std::move(line));
-        });
+        KeyedCollection<clsLine> lines =
+            ReadKeyedTable<clsLine>(Data, kFormationTable, [] { return clsLine(); }, [](const clsLine& line, int line_number) {
+                if (line.PropID() < 1 || line.PropID() > kFormationCount) {
+                    throw TableError(kFormationTable, line_number, "ID", "formations are numbered 1 to 13");
+                }
+            });
         // The sortie dialog lists formations 1 to 13, and a new game opens three of them by name.
         if (lines.Count() != static_cast<std::size_t>(kFormationCount)) {
             throw TableError(kFormationTable, 0, "ID",
@@ -87,15 +71,7 @@ void clsMngBattle::SetData(int16_t Index, const std::string& Data) {
         }
         lines_ = std::move(lines);
     } else if (Index == kMonsterTable) {
-        KeyedCollection<clsMonster> monsters;
-        ForEachTableLine(Data, [&](std::string_view text, int line_number) {
-            clsMonster monster;
-            monster.SetData(text, line_number);
-            if (monsters.Contains(IdKey(monster.PropID()))) {
-                throw TableError(kMonsterTable, line_number, "ID", "repeats monster " + std::to_string(monster.PropID()));
-            }
-            monsters.Add(IdKey(monster.PropID()), std::move(monster));
-        });
+        KeyedCollection<clsMonster> monsters = ReadKeyedTable<clsMonster>(Data, kMonsterTable);
         monsters_ = std::move(monsters);
     }
 }
@@ -305,65 +281,37 @@ int32_t clsMngBattle::DataGet(std::string_view key) const {
 // --- Save text ----------------------------------------------------------------------------------
 
 std::string clsMngBattle::GetSaveData() const {
-    std::string text;
-    for (std::size_t i = 0; i < research_sums_.size(); ++i) {
-        if (i > 0) text += ":";
-        text += std::to_string(research_sums_[i].GetData());
-    }
-    text += "/";
-    bool first = true;
-    for (const clsLine& line : lines_) {
-        if (!first) text += ":";
-        first = false;
-        text += std::to_string(line.PropID()) + ";" + (line.PropOpenFLG() ? "True" : "False");
-    }
-    text += "/";
-    first = true;
-    for (const clsUnit& unit : parties_) {
-        if (!first) text += ":";
-        first = false;
-        text += unit.GetSaveData();
-    }
-    return text;
+    return JoinRecords(research_sums_, [](const clsHiddenData& sum) { return std::to_string(sum.GetData()); }) + "/" +
+           JoinRecords(lines_, [](const clsLine& line) {
+               return std::to_string(line.PropID()) + ";" + BooleanText(line.PropOpenFLG());
+           }) +
+           "/" + JoinRecords(parties_, [](const clsUnit& unit) { return unit.GetSaveData(); });
 }
 
 clsMngBattle::SaveSection clsMngBattle::ParseSaveData(std::string_view strData) const {
-    const auto parts = SplitText(strData, '/');
-    if (parts.size() != 3) {
-        throw GameError("battle save: " + std::to_string(parts.size()) + " parts, not 3");
-    }
+    const SaveFields parts = SaveFields::Exactly(strData, '/', 3, "battle section");
     SaveSection section;
 
-    const auto sums = SplitText(parts[0], ':');
-    if (sums.size() != section.sums.size()) {
-        throw GameError("battle save: " + std::to_string(sums.size()) + " research sums, not 5");
-    }
-    for (std::size_t i = 0; i < sums.size(); ++i) {
-        section.sums[i] = SaveInt32(sums[i], "research sum");
-        if (section.sums[i] < 0 || section.sums[i] > kResearchSumMax) {
-            throw GameError("battle save: research sum outside 0 to 4000: " + std::string(sums[i]));
-        }
+    const SaveFields sums = SaveFields::Exactly(parts.Text(0), ':', section.sums.size(), "research sums");
+    for (std::size_t i = 0; i < section.sums.size(); ++i) section.sums[i] = sums.Int32(i, 0, kResearchSumMax);
+
+    for (const std::string_view entry : SaveRecords(parts.Text(1))) {
+        const SaveFields fields = SaveFields::Exactly(entry, ';', 2, "formation entry");
+        const int16_t id = fields.Int16(0);
+        // The open flag reads as the game has always read it: a number counts too (0 closed);
+        // no spaces around it.
+        const std::string_view flag = fields.Text(1);
+        const std::optional<bool> open = TrimSpaces(flag) == flag ? TextToBoolean(flag) : std::nullopt;
+        if (!open) throw SaveTextError("formation " + std::to_string(id) + "'s open flag \"" + std::string(fields.Text(1)) + "\"");
+        if (*open) section.open_lines.push_back(id);
     }
 
-    for (const std::string_view entry : SplitText(parts[1], ':')) {
-        if (entry.empty()) continue;
-        const auto fields = SplitText(entry, ';');
-        if (fields.size() != 2) throw GameError("battle save: formation entry \"" + std::string(entry) + "\"");
-        const int16_t id = SaveInt16(fields[0], "formation number");
-        if (SaveBoolean(fields[1], "formation open flag")) section.open_lines.push_back(id);
-    }
-
-    if (!parts[2].empty()) {
-        for (const std::string_view entry : SplitText(parts[2], ':')) {
-            if (entry.empty()) continue;
-            clsUnit& unit = section.parties.emplace_back();
-            unit.SetSaveData(entry);
-            const auto same_leader = std::count_if(section.parties.begin(), section.parties.end(),
-                                                   [&](const clsUnit& other) { return other.PropID() == unit.PropID(); });
-            if (same_leader > 1) {
-                throw GameError("battle save: two parties led by person " + std::to_string(unit.PropID()));
-            }
-        }
+    for (const std::string_view entry : SaveRecords(parts.Text(2))) {
+        clsUnit& unit = section.parties.emplace_back();
+        unit.SetSaveData(entry);
+        const auto same_leader = std::count_if(section.parties.begin(), section.parties.end(),
+                                               [&](const clsUnit& other) { return other.PropID() == unit.PropID(); });
+        if (same_leader > 1) throw SaveTextError("two parties led by person " + std::to_string(unit.PropID()));
     }
     return section;
 }

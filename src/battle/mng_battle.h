@@ -50,7 +50,7 @@ public:
     // The research sums, the formations' open flags and the parties:
     // "5:3:0:0:0/1;True:2;False:3;True/4;30;25;87;3;12;9;0;name;1;45".
     std::string GetSaveData() const;
-    // Restores all three parts, or throws GameError and changes nothing when the text is damaged.
+    // Restores all three parts, or throws SaveTextError and changes nothing when the text is damaged.
     void SetSaveData(std::string_view strData);
     // Whether SetSaveData would take the text, so a loader can check every section first.
     bool CheckSaveData(std::string_view strData) const;

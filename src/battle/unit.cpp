@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/save_text.h"
-#include "foundation/errors.h"
+#include "foundation/save_text.h"
 
 namespace ruvo {
 
@@ -15,24 +14,20 @@ std::string clsUnit::GetSaveData() const {
 }
 
 void clsUnit::SetSaveData(std::string_view strData) {
-    const auto fields = SplitText(strData, ';');
-    if (fields.size() != 11) {
-        throw GameError("battle save: a party has " + std::to_string(fields.size()) + " fields, not 11: \"" +
-                        std::string(strData) + "\"");
-    }
+    const SaveFields fields = SaveFields::Exactly(strData, ';', 11, "party");
     // Every field is read before any is stored, so a damaged text leaves the unit as it was.
     clsUnit read;
-    read.id_ = SaveInt16(fields[0], "party ID");
-    read.offense_ = SaveInt16(fields[1], "party Offense");
-    read.defense_ = SaveInt16(fields[2], "party Defense");
-    read.physical_ = SaveInt16(fields[3], "party Physical");
-    read.speed_ = SaveInt16(fields[4], "party Speed");
-    read.power_ = SaveInt16(fields[5], "party Power");
-    read.command_ = SaveInt16(fields[6], "party Command");
-    read.logic_ = SaveInt16(fields[7], "party Logic");
-    read.unit_name_ = std::string(fields[8]);
-    read.line_id_ = SaveInt16(fields[9], "party LineID");
-    read.cost_ = SaveInt16(fields[10], "party Cost");
+    read.id_ = fields.Int16(0);
+    read.offense_ = fields.Int16(1);
+    read.defense_ = fields.Int16(2);
+    read.physical_ = fields.Int16(3);
+    read.speed_ = fields.Int16(4);
+    read.power_ = fields.Int16(5);
+    read.command_ = fields.Int16(6);
+    read.logic_ = fields.Int16(7);
+    read.unit_name_ = std::string(fields.Text(8));
+    read.line_id_ = fields.Int16(9);
+    read.cost_ = fields.Int16(10);
 
     id_ = read.id_;
     offense_ = read.offense_;

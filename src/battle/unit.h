@@ -16,7 +16,7 @@ public:
     // The eleven saved fields ID;Offense;Defense;Physical;Speed;Power;Command;Logic;UnitName;
     // LineID;Cost. IsMonster is not saved: only parties are.
     std::string GetSaveData() const;
-    // Reads a text written by GetSaveData. Throws GameError, changing nothing, unless the text
+    // Reads a text written by GetSaveData. Throws SaveTextError, changing nothing, unless the text
     // has exactly eleven fields with every number a 16-bit whole number.
     void SetSaveData(std::string_view strData);
 

@@ -9,6 +9,7 @@
 
 #include "foundation/app_title.h"
 #include "foundation/errors.h"
+#include "foundation/keyed_table.h"
 
 namespace ruvo {
 
@@ -24,16 +25,6 @@ enum Table : int {
     kContributionRewards = 12,
     kAttributes = 21,
 };
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (true) {
-        const auto at = text.find("\r\n");
-        lines.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return lines;
-        text.remove_prefix(at + 2);
-    }
-}
 
 // The technologies each origin starts with, granted in this order.
 struct StartingTechs {
@@ -75,25 +66,17 @@ void clsMngItem::Wire(KingdomServices& kingdom, PeopleServices& people, MainWind
 template <typename Record, typename Check>
 void clsMngItem::LoadTable(int table, const std::string& text, KeyedCollection<Record>& records, Check&& check) {
     // The table is read into a new collection first, so a failed load leaves the old one.
-    KeyedCollection<Record> loaded;
     std::vector<int> lines;
-    int line_number = 0;
-    for (const std::string_view line : SplitLines(text)) {
-        ++line_number;
-        if (line.empty()) continue;  // only an exactly empty line; a line of blanks is a record
-        auto record = [&] {
+    KeyedCollection<Record> loaded = ReadKeyedTable<Record>(
+        text, table,
+        [this] {
             if constexpr (std::is_constructible_v<Record, RandomSource&>) {
                 return Record(pool_random_);
             } else {
                 return Record();
             }
-        }();
-        record.SetData(line, line_number);
-        const std::string key = IdKey(record.PropID());
-        if (loaded.Contains(key)) throw TableError(table, line_number, "ID", "repeats an earlier line's ID");
-        loaded.Add(key, std::move(record));
-        lines.push_back(line_number);
-    }
+        },
+        [&lines](const Record&, int line_number) { lines.push_back(line_number); });
     check(loaded, lines);
     records = std::move(loaded);
     record_lines_.at(static_cast<std::size_t>(table)) = std::move(lines);

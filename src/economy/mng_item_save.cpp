@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "economy/mng_item.h"
-#include "economy/save_fields.h"
+#include "foundation/save_text.h"
 
 namespace ruvo {
 
@@ -16,25 +16,6 @@ namespace {
 
 constexpr std::size_t kParts = 9;
 constexpr std::size_t kMostHeldItems = 100;
-
-template <typename Records>
-std::string JoinRecords(const Records& records, auto&& text_of) {
-    std::string part;
-    for (const auto& record : records) {
-        if (!part.empty()) part += ":";
-        part += text_of(record);
-    }
-    return part;
-}
-
-// The records of one part, exactly empty records left out.
-std::vector<std::string_view> Records(std::string_view part) {
-    std::vector<std::string_view> records;
-    for (const std::string_view record : SplitText(part, ':')) {
-        if (!record.empty()) records.push_back(record);
-    }
-    return records;
-}
 
 int32_t NotNegative(int32_t value, const char* what) {
     if (value < 0) throw SaveTextError(std::string(what) + " is negative");
@@ -70,13 +51,13 @@ void clsMngItem::SetSaveData(std::string_view strData) {
     // Everything is read and checked first; only a text that reads completely is applied.
     const std::vector<std::string_view> parts = SplitText(strData, '/');
     if (parts.size() < kParts) {
-        throw SaveTextError("it has " + std::to_string(parts.size()) + " parts, needs " + std::to_string(kParts));
+        throw SaveTextError("the economy's section has " + std::to_string(parts.size()) + " parts, needs " +
+                            std::to_string(kParts));
     }
 
-    const std::vector<std::string_view> counters = SplitText(parts[0], ':');
-    if (counters.size() < 4) throw SaveTextError("the counters part has fewer than four fields");
+    const SaveFields counters = SaveFields::AtLeast(parts[0], ':', 4, "the economy's counters");
     auto counter = [&](std::size_t index, const char* what) {
-        return NotNegative(SaveFields(counters[index], 1, what).Int32(0), what);
+        return NotNegative(SaveFields::AtLeast(counters.Text(index), ';', 1, what).Int32(0), what);
     };
     int32_t item_serial = counter(0, "item serial");
     int32_t factor_serial = counter(1, "factor serial");
@@ -84,8 +65,8 @@ void clsMngItem::SetSaveData(std::string_view strData) {
     const int32_t affluence_points = counter(3, "affluence points");
 
     std::vector<ProduceSaveFields> goods;
-    for (const std::string_view record : Records(parts[1])) {
-        const SaveFields fields(record, 12, "goods record");
+    for (const std::string_view record : SaveRecords(parts[1])) {
+        const SaveFields fields = SaveFields::AtLeast(record, ';', 12, "goods record");
         ProduceSaveFields read;
         read.id = fields.Int16(0);
         read.auto_sell = fields.Boolean(1);
@@ -105,8 +86,8 @@ void clsMngItem::SetSaveData(std::string_view strData) {
 
     auto read_flags = [](std::string_view part, const char* what) {
         std::vector<std::pair<int16_t, bool>> flags;
-        for (const std::string_view record : Records(part)) {
-            const SaveFields fields(record, 2, what);
+        for (const std::string_view record : SaveRecords(part)) {
+            const SaveFields fields = SaveFields::AtLeast(record, ';', 2, what);
             flags.emplace_back(fields.Int16(0), fields.Boolean(1));
         }
         return flags;
@@ -116,8 +97,8 @@ void clsMngItem::SetSaveData(std::string_view strData) {
 
     std::vector<std::pair<int16_t, int32_t>> held;
     std::set<int32_t> serials;
-    for (const std::string_view record : Records(parts[4])) {
-        const SaveFields fields(record, 2, "held item record");
+    for (const std::string_view record : SaveRecords(parts[4])) {
+        const SaveFields fields = SaveFields::AtLeast(record, ';', 2, "held item record");
         const int16_t item_id = fields.Int16(0);
         const int32_t serial = NotNegative(fields.Int32(1), "an item serial");
         // Every later list and name lookup needs the item, and serials key the held items.
@@ -128,23 +109,23 @@ void clsMngItem::SetSaveData(std::string_view strData) {
     if (held.size() > kMostHeldItems) throw SaveTextError("more than 100 items are held");
 
     std::vector<int16_t> queue;
-    for (const std::string_view record : Records(parts[5])) {
-        const int16_t id = SaveFields(record, 1, "queue record").Int16(0);
+    for (const std::string_view record : SaveRecords(parts[5])) {
+        const int16_t id = SaveFields::AtLeast(record, ';', 1, "queue record").Int16(0);
         if (!technology_records_.Contains(IdKey(id))) throw SaveTextError("the queue names no technology");
         if (std::find(queue.begin(), queue.end(), id) != queue.end()) throw SaveTextError("the queue repeats a technology");
         queue.push_back(id);
     }
 
     std::vector<std::tuple<int16_t, int32_t, bool>> technologies;
-    for (const std::string_view record : Records(parts[6])) {
-        const SaveFields fields(record, 3, "technology record");
+    for (const std::string_view record : SaveRecords(parts[6])) {
+        const SaveFields fields = SaveFields::AtLeast(record, ';', 3, "technology record");
         technologies.emplace_back(fields.Int16(0), NotNegative(fields.Int32(1), "research progress"), fields.Boolean(2));
     }
 
     std::vector<clsProductFactor> factors;
     std::set<int32_t> factor_ids;
-    for (const std::string_view record : Records(parts[7])) {
-        const SaveFields fields(record, 4, "product factor record");
+    for (const std::string_view record : SaveRecords(parts[7])) {
+        const SaveFields fields = SaveFields::AtLeast(record, ';', 4, "product factor record");
         clsProductFactor factor;
         factor.PropID(fields.Int32(0));
         factor.PropCount(fields.Int16(1));

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "economy/save_fields.h"
+#include "foundation/save_text.h"
 #include "foundation/errors.h"
 #include "foundation/numbers.h"
 #include "foundation/table_fields.h"

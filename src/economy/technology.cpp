@@ -1,6 +1,6 @@
 #include "economy/technology.h"
 
-#include "economy/save_fields.h"
+#include "foundation/save_text.h"
 #include "foundation/errors.h"
 #include "foundation/table_fields.h"
 

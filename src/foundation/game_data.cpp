@@ -1,14 +1,13 @@
 #include "foundation/game_data.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "foundation/archive_layout.h"
 #include "foundation/encoders.h"
+#include "foundation/split_text.h"
 #include "platform/encoding.h"
 
 namespace ruvo {
@@ -25,28 +24,16 @@ constexpr std::array<int16_t, 2> kBattleTables = {5, 9};
 constexpr std::array<int16_t, 8> kKingdomTables = {1, 3, 8, 13, 16, 17, 19, 22};
 constexpr std::array<int16_t, 6> kPeopleTables = {7, 10, 14, 15, 18, 20};
 
-std::vector<std::string> SplitTables(const std::string& text) {
-    std::vector<std::string> tables;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(';', start);
-        tables.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return tables;
-        start = end + 1;
-    }
-}
-
 }  // namespace
 
 std::vector<TableLine> TableLines(std::string_view table) {
     std::vector<TableLine> lines;
-    int number = 0;
-    std::size_t start = 0;
-    while (start <= table.size()) {
-        const std::size_t end = std::min(table.find("\r\n", start), table.size());
-        ++number;
-        if (end > start) lines.push_back({number, std::string(table.substr(start, end - start))});
-        start = end + 2;
+    const std::vector<std::string_view> pieces = SplitText(table, '\n');
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::string_view line = pieces[i];
+        // The CR of a CR-LF; a CR that ends no line stays in the record, where its field refuses it.
+        if (i + 1 < pieces.size() && line.ends_with('\r')) line.remove_suffix(1);
+        if (!line.empty()) lines.push_back({static_cast<int>(i) + 1, std::string(line)});
     }
     return lines;
 }
@@ -62,12 +49,12 @@ bool LoadGameData(const std::filesystem::path& program_folder, clsFile& file, Ga
     if (archive.empty()) return false;
 
     // A wrong key or damaged bytes decode into a text that does not cut into 24 tables.
-    const std::vector<std::string> tables =
-        SplitTables(platform::Utf8FromUtf16Le(DecodeBytes(archive, GameDataKey())));
+    const std::string text = platform::Utf8FromUtf16Le(DecodeBytes(archive, GameDataKey()));
+    const std::vector<std::string_view> tables = SplitText(text, ';');
     if (tables.size() != kGameDataTables) return false;
 
     const auto hand_on = [&tables](GameDataReceiver& manager, std::span<const int16_t> numbers) {
-        for (const int16_t number : numbers) manager.SetData(number, tables[static_cast<std::size_t>(number)]);
+        for (const int16_t number : numbers) manager.SetData(number, std::string(tables[static_cast<std::size_t>(number)]));
     };
     hand_on(item_manager, kItemTables);
     hand_on(battle_manager, kBattleTables);

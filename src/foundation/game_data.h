@@ -31,7 +31,8 @@ struct TableLine {
 };
 
 // How every manager cuts a table into records: at CR-LF, skipping empty lines, so that a table
-// beginning or ending with CR-LF holds the same records as one without.
+// beginning or ending with CR-LF holds the same records as one without. A bare LF ends a line too
+// (no field may hold a line break), so a table saved with LF line ends reads the same.
 std::vector<TableLine> TableLines(std::string_view table);
 
 // The 12-character key the archive is encoded under; the packer encodes with it too.

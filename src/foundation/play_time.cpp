@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/split_text.h"
 #include "foundation/text_conversion.h"
 
 namespace ruvo {
@@ -10,20 +11,10 @@ namespace {
 
 constexpr int16_t kMaxHours = 9999;
 
-std::vector<std::string_view> SplitAtColons(std::string_view text) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        const auto colon = text.find(':');
-        parts.push_back(text.substr(0, colon));
-        if (colon == std::string_view::npos) return parts;
-        text.remove_prefix(colon + 1);
-    }
-}
-
 }  // namespace
 
 void clsTime::SetInitTime(std::string_view strData) {
-    const std::vector<std::string_view> parts = SplitAtColons(strData);
+    const std::vector<std::string_view> parts = SplitText(strData, ':');
     const auto read = [&](std::size_t index, int16_t& field, int16_t highest) {
         if (index >= parts.size()) return;
         if (const auto value = TextToInt16(parts[index])) field = std::clamp<int16_t>(*value, 0, highest);

@@ -3,17 +3,13 @@
 #include "foundation/errors.h"
 #include "foundation/keyed_collection.h"
 #include "foundation/numbers.h"
+#include "foundation/split_text.h"
 
 namespace ruvo {
 
 TableFields::TableFields(std::string_view line, int table, int line_number)
     : table_(table), line_number_(line_number) {
-    while (true) {
-        const auto comma = line.find(',');
-        fields_.emplace_back(line.substr(0, comma));
-        if (comma == std::string_view::npos) break;
-        line.remove_prefix(comma + 1);
-    }
+    for (const std::string_view field : SplitText(line, ',')) fields_.emplace_back(field);
 }
 
 void TableFields::Fail(std::size_t index, std::string_view name, const std::string& problem) const {

@@ -2,6 +2,7 @@
 // chronicle lines of the reached ones.
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
+#include "foundation/split_text.h"
 #include "kingdom/calendar.h"
 #include "kingdom/mng_kingdom.h"
 
@@ -46,21 +47,17 @@ std::string clsMngKingdom::GetHistoryData() const {
 
 std::string clsMngKingdom::DecodeHistory(std::string_view strData) const {
     std::string lines;
-    while (!strData.empty()) {
-        const auto end = strData.find(':');
-        const std::string_view part = strData.substr(0, end);
-        const auto semicolon = part.find(';');
-        const auto id = ParseInt16(part.substr(0, semicolon));
-        const auto turn = semicolon == std::string_view::npos ? std::nullopt : ParseInt32(part.substr(semicolon + 1));
-        if (id && turn) {
-            for (const clsHistory& history : histories_) {
-                if (history.PropID() != *id) continue;
-                AppendLine(lines, ruvo::DecodeDate(*turn, true) + "　" + history.PropHistory());
-                break;
-            }
+    for (const std::string_view part : SplitText(strData, ':')) {
+        const std::vector<std::string_view> fields = SplitText(part, ';');
+        if (fields.size() != 2) continue;
+        const auto id = ParseInt16(fields[0]);
+        const auto turn = ParseInt32(fields[1]);
+        if (!id || !turn) continue;
+        for (const clsHistory& history : histories_) {
+            if (history.PropID() != *id) continue;
+            AppendLine(lines, ruvo::DecodeDate(*turn, true) + "　" + history.PropHistory());
+            break;
         }
-        if (end == std::string_view::npos) break;
-        strData.remove_prefix(end + 1);
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 // the previews they show and the tip text of a building type.
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
+#include "foundation/split_text.h"
 #include "kingdom/mng_kingdom.h"
 
 namespace ruvo {
@@ -36,14 +37,11 @@ std::vector<clsGetGridData> clsMngKingdom::GetConstructList(std::string_view tar
 
 std::vector<clsGetGridData> clsMngKingdom::GetAreaConstructList(int32_t tile_type, std::string_view area_data) const {
     std::vector<clsGetGridData> rows;
-    const auto first = area_data.find(':');
-    const auto second = first == std::string_view::npos ? first : area_data.find(':', first + 1);
-    if (second == std::string_view::npos) return rows;
-    const auto third = area_data.find(':', second + 1);
-    const int16_t area = ParseInt16(area_data.substr(0, first)).value_or(0);
-    const int16_t row = ParseInt16(area_data.substr(first + 1, second - first - 1)).value_or(0);
-    const int16_t col =
-        ParseInt16(area_data.substr(second + 1, third == std::string_view::npos ? third : third - second - 1)).value_or(0);
+    const std::vector<std::string_view> address = SplitText(area_data, ':');  // area:row:col[:...]
+    if (address.size() < 3) return rows;
+    const int16_t area = ParseInt16(address[0]).value_or(0);
+    const int16_t row = ParseInt16(address[1]).value_or(0);
+    const int16_t col = ParseInt16(address[2]).value_or(0);
     const int16_t material = GetTileData(area, row, col, 4);
     const int64_t difficulty = areas_.Item(IdKey(area)).PropDifficult();
     for (const clsConstruct& type : constructs_) {

@@ -2,6 +2,7 @@
 // items and materials.
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
+#include "foundation/split_text.h"
 #include "kingdom/mng_kingdom.h"
 
 namespace ruvo {
@@ -133,13 +134,11 @@ int16_t clsMngKingdom::GetOpenTileNum() const {
 }
 
 bool clsMngKingdom::ResearchArea(std::string_view AreaData, int16_t LineID) {
-    const auto first = AreaData.find(':');
-    const auto second = first == std::string_view::npos ? first : AreaData.find(':', first + 1);
-    if (second == std::string_view::npos) return false;
-    const auto third = AreaData.find(':', second + 1);
-    const auto area = ParseInt16(AreaData.substr(0, first));
-    const auto row = ParseInt16(AreaData.substr(first + 1, second - first - 1));
-    const auto col = ParseInt16(AreaData.substr(second + 1, third == std::string_view::npos ? third : third - second - 1));
+    const std::vector<std::string_view> address = SplitText(AreaData, ':');  // area:row:col[:...]
+    if (address.size() < 3) return false;
+    const auto area = ParseInt16(address[0]);
+    const auto row = ParseInt16(address[1]);
+    const auto col = ParseInt16(address[2]);
     if (!area || !row || !col) return false;
     clsTile* tile = FindTile(*area, *row, *col);
     if (tile == nullptr) return false;

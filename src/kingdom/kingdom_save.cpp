@@ -4,51 +4,11 @@
 #include <set>
 
 #include "foundation/keyed_collection.h"
-#include "foundation/numbers.h"
+#include "foundation/save_text.h"
 #include "kingdom/mng_kingdom.h"
 
 namespace ruvo {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        const auto end = text.find(separator);
-        parts.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return parts;
-}
-
-// The non-empty records of a section, each cut into at least `fields` fields.
-bool Records(std::string_view section, std::size_t fields, std::vector<std::vector<std::string_view>>& records) {
-    for (const std::string_view record : Split(section, ':')) {
-        if (record.empty()) continue;
-        records.push_back(Split(record, ';'));
-        if (records.back().size() < fields) return false;
-    }
-    return true;
-}
-
-std::optional<bool> ReadBoolean(std::string_view text) {
-    const std::string folded = FoldKeyCase(text);
-    if (folded == "true") return true;
-    if (folded == "false") return false;
-    return std::nullopt;
-}
-
-const char* BooleanText(bool value) { return value ? "True" : "False"; }
-
-template <typename Records, typename Text>
-std::string JoinRecords(const Records& records, Text text) {
-    std::string joined;
-    for (const auto& record : records) {
-        if (!joined.empty()) joined += ':';
-        joined += text(record);
-    }
-    return joined;
-}
 
 }  // namespace
 
@@ -100,41 +60,25 @@ std::string clsMngKingdom::GetSaveData() const {
 }
 
 bool clsMngKingdom::ReadSave(std::string_view text, SavedState& state) const {
-    const auto sections = Split(text, '/');
-    if (sections.size() != 6) return false;
+    const SaveFields sections = SaveFields::Exactly(text, '/', 6, "kingdom section");
 
-    const auto values = Split(sections[0], ':');
-    if (values.size() != 13) return false;
-    for (std::size_t i = 0; i < 8; ++i) {
-        const auto value = ParseInt32(values[i]);
-        if (!value) return false;
-        state.values[i] = *value;
-    }
-    state.army_research = values[8];
-    const auto quest_id = ParseInt16(values[9]);
-    const auto quest_done = ReadBoolean(values[10]);
-    const auto history_count = ParseInt16(values[11]);
-    const auto next_id = ParseInt16(values[12]);
-    if (!quest_id || !quest_done || !history_count || !next_id) return false;
+    const SaveFields values = SaveFields::Exactly(sections.Text(0), ':', 13, "kingdom values");
+    for (std::size_t i = 0; i < 8; ++i) state.values[i] = values.Int32(i);
+    state.army_research = values.Text(8);
+    state.quest_id = values.Int16(9);
+    state.quest_done = values.Boolean(10);
+    state.history_count = values.Int16(11);
+    state.next_construction_id = values.Int16(12);
     // A request the tables do not hold could never be looked up.
-    if (*quest_id < 0 || (*quest_id > 0 && !quests_.Contains(IdKey(*quest_id)))) return false;
-    if (*history_count < 0 || *next_id < 0) return false;
-    state.quest_id = *quest_id;
-    state.quest_done = *quest_done;
-    state.history_count = *history_count;
-    state.next_construction_id = *next_id;
+    if (state.quest_id < 0 || (state.quest_id > 0 && !quests_.Contains(IdKey(state.quest_id)))) return false;
+    if (state.history_count < 0 || state.next_construction_id < 0) return false;
 
-    std::vector<std::vector<std::string_view>> records;
-    if (!Records(sections[1], 9, records)) return false;
     std::vector<int16_t> tile_buildings(tiles_.Count());
     for (std::size_t i = 0; i < tiles_.Count(); ++i) tile_buildings[i] = tiles_.At(i).propConstruct();
-    for (const auto& record : records) {
+    for (const std::string_view record : SaveRecords(sections.Text(1))) {
+        const SaveFields tile_fields = SaveFields::AtLeast(record, ';', 9, "tile record");
         std::array<int16_t, 9> fields{};
-        for (std::size_t i = 0; i < 9; ++i) {
-            const auto value = ParseInt16(record[i]);
-            if (!value) return false;
-            fields[i] = *value;
-        }
+        for (std::size_t i = 0; i < 9; ++i) fields[i] = tile_fields.Int16(i);
         const clsTile* tile = FindTile(fields[0], fields[1], fields[2]);
         if (tile == nullptr) continue;  // names no tile of this map
         const auto index = static_cast<std::size_t>((tile->PropArea() - 1) * 40 + (tile->PropRow() - 1) * 8 + (tile->PropCol() - 1));
@@ -142,22 +86,15 @@ bool clsMngKingdom::ReadSave(std::string_view text, SavedState& state) const {
         tile_buildings[index] = fields[5];
     }
 
-    records.clear();
-    if (!Records(sections[2], 7, records)) return false;
     std::set<int16_t> building_ids;
-    for (const auto& record : records) {
-        const auto id = ParseInt16(record[0]);
-        const auto construct = ParseInt16(record[1]);
-        const auto constructer = ParseInt16(record[2]);
-        const auto build = ParseInt16(record[3]);
-        const auto exp = ParseInt32(record[4]);
-        const auto investment = ParseInt16(record[5]);
-        const auto land_type = ParseInt32(record[6]);
-        if (!id || !construct || !constructer || !build || !exp || !investment || !land_type) return false;
+    for (const std::string_view record : SaveRecords(sections.Text(2))) {
+        const SaveFields fields = SaveFields::AtLeast(record, ';', 7, "building record");
+        const SavedState::Building building{fields.Int16(0), fields.Int16(1), fields.Int16(2), fields.Int16(3),
+                                            fields.Int32(4), fields.Int16(5), fields.Int32(6)};
         // Every building needs its own key and a type the tables know.
-        if (*id < 1 || !building_ids.insert(*id).second) return false;
-        if (!constructs_.Contains(IdKey(*construct))) return false;
-        state.buildings.push_back({*id, *construct, *constructer, *build, *exp, *investment, *land_type});
+        if (building.id < 1 || !building_ids.insert(building.id).second) return false;
+        if (!constructs_.Contains(IdKey(building.construct))) return false;
+        state.buildings.push_back(building);
     }
     // A new building takes the next ID, which must not be in use (at the counter's end it stays put).
     if (!building_ids.empty() && *building_ids.rbegin() >= state.next_construction_id && state.next_construction_id != 32767) {
@@ -168,24 +105,16 @@ bool clsMngKingdom::ReadSave(std::string_view text, SavedState& state) const {
         if (building > 0 && !building_ids.contains(building)) return false;
     }
 
-    records.clear();
-    if (!Records(sections[3], 3, records)) return false;
-    for (const auto& record : records) {
-        const auto id = ParseInt16(record[0]);
-        const auto turn = ParseInt32(record[1]);
-        const auto count = ParseInt16(record[2]);
-        if (!id || !turn || !count) return false;
-        state.milestones.push_back({*id, *turn, *count});
+    for (const std::string_view record : SaveRecords(sections.Text(3))) {
+        const SaveFields fields = SaveFields::AtLeast(record, ';', 3, "milestone record");
+        state.milestones.push_back({fields.Int16(0), fields.Int32(1), fields.Int16(2)});
     }
 
     for (std::size_t section = 4; section <= 5; ++section) {
-        records.clear();
-        if (!Records(sections[section], 2, records)) return false;
-        for (const auto& record : records) {
-            const auto id = ParseInt16(record[0]);
-            const auto open = ReadBoolean(record[1]);
-            if (!id || !open) return false;
-            if (*open) (section == 4 ? state.open_areas : state.open_constructs).push_back(*id);
+        for (const std::string_view record : SaveRecords(sections.Text(section))) {
+            const SaveFields fields = SaveFields::AtLeast(record, ';', 2, "open flag record");
+            const int16_t id = fields.Int16(0);
+            if (fields.Boolean(1)) (section == 4 ? state.open_areas : state.open_constructs).push_back(id);
         }
     }
     return true;
@@ -239,7 +168,11 @@ void clsMngKingdom::ApplySave(SavedState& state) {
 
 bool clsMngKingdom::SetSaveData(std::string_view strData) {
     SavedState state;
-    if (!ReadSave(strData, state)) return false;
+    try {
+        if (!ReadSave(strData, state)) return false;
+    } catch (const SaveTextError&) {
+        return false;
+    }
     ApplySave(state);
     return true;
 }

@@ -1,28 +1,9 @@
 // Loading the kingdom's eight game-data tables, with the checks that tie their records together.
 #include "foundation/errors.h"
+#include "foundation/keyed_table.h"
 #include "kingdom/mng_kingdom.h"
 
 namespace ruvo {
-namespace {
-
-// Calls `each(line, line_number)` for every non-empty line of a table text (lines end in CR-LF;
-// numbers count every line from 1, so an error points at the line in the source).
-template <typename Each>
-void ForEachLine(const std::string& data, Each each) {
-    std::string_view rest(data);
-    int line_number = 0;
-    while (!rest.empty()) {
-        ++line_number;
-        const auto end = rest.find("\r\n");
-        const std::string_view line = rest.substr(0, end);
-        if (!line.empty()) each(line, line_number);
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 2);
-    }
-}
-
-}  // namespace
-
 // Checks of one record against the records loaded before it (tables arrive in the order
 // 1, 3, 8, 13, 16, 17, 19, 22). Records checked on their own only need their own SetData.
 template <typename Record>
@@ -81,35 +62,28 @@ void clsMngKingdom::CheckRecord(const clsHistory& history, int line_number) cons
 
 template <typename Record>
 void clsMngKingdom::LoadKeyed(KeyedCollection<Record>& records, const std::string& data, int table) {
-    ForEachLine(data, [&](std::string_view line, int line_number) {
-        Record record;
-        record.SetData(line, line_number);
-        CheckRecord(record, line_number);
-        const std::string key = IdKey(record.PropID());
-        if (records.Contains(key)) throw TableError(table, line_number, "ID", "the ID " + std::to_string(record.PropID()) + " is used twice");
-        records.Add(key, std::move(record));
-    });
+    records = ReadKeyedTable<Record>(
+        data, table, [] { return Record(); }, [this](const Record& record, int line_number) { CheckRecord(record, line_number); });
 }
 
 template <typename Record>
 void clsMngKingdom::LoadOrdered(std::vector<Record>& records, const std::string& data) {
-    ForEachLine(data, [&](std::string_view line, int line_number) {
+    for (const auto& [line_number, line] : TableLines(data)) {
         Record record;
         record.SetData(line, line_number);
         CheckRecord(record, line_number);
         records.push_back(std::move(record));
-    });
+    }
 }
 
 void clsMngKingdom::SetData(int16_t Index, const std::string& Data) {
     switch (Index) {
         case clsConstruct::kTable: {
-            std::size_t position = constructs_.Count();
             LoadKeyed(constructs_, Data, Index);
             // Remember each type's line, so that a later table can point at it.
-            ForEachLine(Data, [&](std::string_view, int line_number) {
-                construct_lines_[constructs_.At(position++).PropID()] = line_number;
-            });
+            construct_lines_.clear();
+            std::size_t position = 0;
+            for (const TableLine& line : TableLines(Data)) construct_lines_[constructs_.At(position++).PropID()] = line.number;
             break;
         }
         case clsLand::kTable: LoadKeyed(lands_, Data, Index); break;

@@ -6,6 +6,7 @@
 #include "foundation/bit_operations.h"
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
+#include "foundation/save_text.h"
 #include "foundation/table_fields.h"
 
 namespace ruvo {
@@ -259,7 +260,7 @@ int16_t clsHuman::TurnWait(const std::array<int32_t, kStatusCount>& lngConst,
 }
 
 std::string clsHuman::GetSaveData() const {
-    std::string text = Num(id_) + ";" + Num(effect_) + ";" + (dead_ ? "True" : "False");
+    std::string text = Num(id_) + ";" + Num(effect_) + ";" + BooleanText(dead_);
     for (int s = 0; s < kExpStores; ++s) text += ";" + Num(Store(s).GetData());
     return text;
 }

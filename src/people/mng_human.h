@@ -168,6 +168,8 @@ private:
     int32_t SecondsPlayed() const;
     // Save text
     std::optional<PeopleSave> ParseSaveData(std::string_view strData) const;
+    // The same, throwing SaveTextError where ParseSaveData gives nothing.
+    PeopleSave ReadSaveData(std::string_view strData) const;
     // Persons
     const clsHuman* FindPerson(int16_t id) const;
     clsHuman* FindPerson(int16_t id);

@@ -4,6 +4,7 @@
 
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
+#include "foundation/split_text.h"
 #include "people/mng_human.h"
 
 namespace ruvo {
@@ -11,17 +12,14 @@ namespace {
 
 // "a:b[:c]" as 16-bit numbers; nothing unless there are exactly `count` parts that read.
 std::optional<std::vector<int16_t>> SplitNumbers(std::string_view text, std::size_t count) {
+    const std::vector<std::string_view> pieces = SplitText(text, ':');
+    if (pieces.size() != count) return std::nullopt;
     std::vector<int16_t> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(':', start);
-        const auto part = ParseInt16(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
+    for (const std::string_view piece : pieces) {
+        const auto part = ParseInt16(piece);
         if (!part) return std::nullopt;
         parts.push_back(*part);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
     }
-    if (parts.size() != count) return std::nullopt;
     return parts;
 }
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "foundation/numbers.h"
+#include "foundation/save_text.h"
 #include "people/mng_human.h"
 #include "people/player_name.h"
 #include "platform/encoding.h"
@@ -30,40 +30,14 @@ namespace {
 
 constexpr int32_t kImprovementLimit = (1 << 27) - 1;  // nine 3-bit levels; bits 28-32 stay 0
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
 // A list part: "" is no entries; otherwise every entry must be non-empty.
-std::optional<std::vector<std::string_view>> Entries(std::string_view part) {
-    if (part.empty()) return std::vector<std::string_view>{};
-    std::vector<std::string_view> entries = Split(part, ':');
+std::vector<std::string_view> Entries(std::string_view part, const char* what) {
+    if (part.empty()) return {};
+    std::vector<std::string_view> entries = SplitText(part, ':');
     for (const std::string_view entry : entries) {
-        if (entry.empty()) return std::nullopt;
+        if (entry.empty()) throw SaveTextError(std::string(what) + " holds an empty entry");
     }
     return entries;
-}
-
-std::optional<bool> ParseBool(std::string_view text) {
-    if (text == "True") return true;
-    if (text == "False") return false;
-    return std::nullopt;
-}
-
-std::optional<int32_t> InRange(std::string_view text, int64_t low, int64_t high) {
-    const std::optional<int64_t> value = ParseWhole(text);
-    if (!value || *value < low || *value > high) return std::nullopt;
-    return static_cast<int32_t>(*value);
 }
 
 std::string Join(const std::vector<std::string>& items, std::string_view separator) {
@@ -85,144 +59,108 @@ std::string clsMngHuman::GetSaveData() const {
                           std::to_string(hdTotalContribution_.GetData()), std::to_string(hdSoldier_.GetData()),
                           std::to_string(hdLand_.GetData()), std::to_string(hdPay_.GetData()),
                           std::to_string(hdStorage_.GetData()), std::to_string(hdImprovement_.GetData()),
-                          blProposalAccepted_ ? "True" : "False", std::to_string(intAcceptedProposal_)},
+                          BooleanText(blProposalAccepted_), std::to_string(intAcceptedProposal_)},
                          ";"));
-    std::vector<std::string> list;
-    for (const clsHuman& person : colHuman_) list.push_back(person.GetSaveData());
-    parts.push_back(Join(list, ":"));
-    list.clear();
-    for (const clsGetGridData& row : colAppearHuman_) list.push_back(row.Data(0));
-    parts.push_back(Join(list, ":"));
-    list.clear();
-    for (const clsActiveHuman& talent : colTalent_) list.push_back(talent.GetSaveData());
-    parts.push_back(Join(list, ":"));
+    parts.push_back(JoinRecords(colHuman_, [](const clsHuman& person) { return person.GetSaveData(); }));
+    parts.push_back(JoinRecords(colAppearHuman_, [](const clsGetGridData& row) { return row.Data(0); }));
+    parts.push_back(JoinRecords(colTalent_, [](const clsActiveHuman& talent) { return talent.GetSaveData(); }));
     parts.push_back(Player().PlayerSaveDataGet());
-    list.clear();
-    for (const clsProposal& proposal : colProposal_) list.push_back(proposal.GetSaveData());
-    parts.push_back(Join(list, ":"));
+    parts.push_back(JoinRecords(colProposal_, [](const clsProposal& proposal) { return proposal.GetSaveData(); }));
     return Join(parts, "/");
 }
 
 std::optional<PeopleSave> clsMngHuman::ParseSaveData(std::string_view strData) const {
+    try {
+        return ReadSaveData(strData);
+    } catch (const SaveTextError&) {
+        return std::nullopt;
+    }
+}
+
+PeopleSave clsMngHuman::ReadSaveData(std::string_view strData) const {
     PeopleSave save;
-    const std::vector<std::string_view> parts = Split(strData, '/');
-    if (parts.size() != 7) return std::nullopt;
+    const SaveFields parts = SaveFields::Exactly(strData, '/', 7, "people section");
 
     // 0: play time h:m:s.
-    const std::vector<std::string_view> time = Split(parts[0], ':');
-    if (time.size() != 3) return std::nullopt;
-    for (const std::string_view field : time) {
-        if (!InRange(field, 0, INT32_MAX)) return std::nullopt;
-    }
-    save.play_time = parts[0];
+    const SaveFields time = SaveFields::Exactly(parts.Text(0), ':', 3, "play time");
+    for (std::size_t i = 0; i < time.Count(); ++i) time.Int32(i, 0, INT32_MAX);
+    save.play_time = parts.Text(0);
 
     // 1: counters, each within its store's bounds.
-    const std::vector<std::string_view> counters = Split(parts[1], ';');
-    if (counters.size() != 12) return std::nullopt;
-    const auto rank = InRange(counters[0], 0, 8);
-    if (!rank) return std::nullopt;
-    save.rank = static_cast<int16_t>(*rank);
-    const std::array<int64_t, 9> highs = {hdMoney_.Max(), hdCulture_.Max(), hdCurContribution_.Max(),
+    const SaveFields counters = SaveFields::Exactly(parts.Text(1), ';', 12, "people counters");
+    save.rank = static_cast<int16_t>(counters.Int32(0, 0, 8));
+    const std::array<int32_t, 9> highs = {hdMoney_.Max(), hdCulture_.Max(), hdCurContribution_.Max(),
                                           hdTotalContribution_.Max(), hdSoldier_.Max(), hdLand_.Max(),
                                           hdPay_.Max(), hdStorage_.Max(), kImprovementLimit};
-    for (std::size_t i = 0; i < highs.size(); ++i) {
-        const auto value = InRange(counters[i + 1], 0, highs[i]);
-        if (!value) return std::nullopt;
-        save.counters[i] = *value;
-    }
-    const auto accepted = ParseBool(counters[10]);
-    const auto accepted_id = InRange(counters[11], INT16_MIN, INT16_MAX);
-    if (!accepted || !accepted_id) return std::nullopt;
-    save.accepted = *accepted;
-    save.accepted_id = static_cast<int16_t>(*accepted_id);
+    for (std::size_t i = 0; i < highs.size(); ++i) save.counters[i] = counters.Int32(i + 1, 0, highs[i]);
+    save.accepted = counters.Boolean(10);
+    save.accepted_id = counters.Int16(11);
 
     // 2: persons, by IDs the tables hold, each once; the player's entry must be there.
-    const auto persons = Entries(parts[2]);
-    if (!persons) return std::nullopt;
     std::set<int16_t> seen;
-    for (const std::string_view entry : *persons) {
-        const std::vector<std::string_view> f = Split(entry, ';');
-        if (f.size() != 9) return std::nullopt;
-        const auto id = InRange(f[0], INT16_MIN, INT16_MAX);
-        if (!id) return std::nullopt;
-        const clsHuman* person = FindPerson(static_cast<int16_t>(*id));
-        if (person == nullptr || !seen.insert(static_cast<int16_t>(*id)).second) return std::nullopt;
+    for (const std::string_view entry : Entries(parts.Text(2), "persons")) {
+        const SaveFields f = SaveFields::Exactly(entry, ';', 9, "person");
         PersonSave p;
-        p.id = static_cast<int16_t>(*id);
-        const auto effect = InRange(f[1], 0, INT32_MAX);
-        const auto dead = ParseBool(f[2]);
-        if (!effect || !dead) return std::nullopt;
-        p.effect = *effect;
-        p.dead = *dead;
-        const int64_t cap = p.id == 0 ? int64_t{1} << 30 : int64_t{person->ExpCap()};
-        for (std::size_t s = 0; s < p.exp.size(); ++s) {
-            const auto exp = InRange(f[3 + s], 0, cap);
-            if (!exp) return std::nullopt;
-            p.exp[s] = *exp;
-        }
+        p.id = f.Int16(0);
+        const clsHuman* person = FindPerson(p.id);
+        if (person == nullptr || !seen.insert(p.id).second) throw SaveTextError("person " + std::to_string(p.id));
+        p.effect = f.Int32(1, 0, INT32_MAX);
+        p.dead = f.Boolean(2);
+        const int32_t cap = p.id == 0 ? int32_t{1} << 30 : person->ExpCap();
+        for (std::size_t s = 0; s < p.exp.size(); ++s) p.exp[s] = f.Int32(3 + s, 0, cap);
         save.persons.push_back(p);
     }
-    if (!seen.contains(0)) return std::nullopt;
+    if (!seen.contains(0)) throw SaveTextError("the player's person entry is missing");
 
     // 3: appeared people.
-    const auto appeared = Entries(parts[3]);
-    if (!appeared) return std::nullopt;
     std::set<int16_t> appeared_seen;
-    for (const std::string_view entry : *appeared) {
-        const auto id = InRange(entry, 1, INT16_MAX);
-        if (!id || FindPerson(static_cast<int16_t>(*id)) == nullptr) return std::nullopt;
-        if (!appeared_seen.insert(static_cast<int16_t>(*id)).second) return std::nullopt;
-        save.appeared.push_back(static_cast<int16_t>(*id));
+    for (const std::string_view entry : Entries(parts.Text(3), "appeared people")) {
+        const auto id = static_cast<int16_t>(SaveInt32(entry, 1, INT16_MAX, "appeared person"));
+        if (FindPerson(id) == nullptr || !appeared_seen.insert(id).second) {
+            throw SaveTextError("appeared person " + std::to_string(id));
+        }
+        save.appeared.push_back(id);
     }
 
     // 4: talents.
-    const auto talents = Entries(parts[4]);
-    if (!talents) return std::nullopt;
     std::set<int16_t> talent_seen;
-    for (const std::string_view entry : *talents) {
-        const std::vector<std::string_view> f = Split(entry, ';');
-        if (f.size() != kTalentSaveFields) return std::nullopt;
+    for (const std::string_view entry : Entries(parts.Text(4), "talents")) {
+        const SaveFields f = SaveFields::Exactly(entry, ';', kTalentSaveFields, "talent");
         std::array<int32_t, kTalentSaveFields> fields{};
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            const auto value = i == 1 ? InRange(f[i], 0, 6) : InRange(f[i], INT16_MIN, INT16_MAX);
-            if (!value) return std::nullopt;
-            fields[i] = *value;
-        }
+        for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = i == 1 ? f.Int32(i, 0, 6) : f.Int16(i);
         const auto id = static_cast<int16_t>(fields[0]);
-        if (FindPerson(id) == nullptr || !talent_seen.insert(id).second) return std::nullopt;
-        if (appeared_seen.contains(id)) return std::nullopt;  // on one roster at a time
+        if (FindPerson(id) == nullptr || !talent_seen.insert(id).second) throw SaveTextError("talent " + std::to_string(id));
+        // On one roster at a time.
+        if (appeared_seen.contains(id)) throw SaveTextError("talent " + std::to_string(id) + " has also appeared");
         // A recruiting talent must name a person, or the week's resolution would fail.
-        if (fields[1] == 2 && FindPerson(static_cast<int16_t>(fields[6])) == nullptr) return std::nullopt;
+        if (fields[1] == 2 && FindPerson(static_cast<int16_t>(fields[6])) == nullptr) {
+            throw SaveTextError("talent " + std::to_string(id) + " recruits nobody");
+        }
         save.talents.push_back(fields);
     }
 
     // 5: the player.
-    const std::vector<std::string_view> player = Split(parts[5], ';');
-    if (player.size() != 3) return std::nullopt;
-    if (player[0].empty() || platform::Utf16Length(player[0]) > 8 || !NameCharactersAllowed(player[0])) {
-        return std::nullopt;
+    const SaveFields player = SaveFields::Exactly(parts.Text(5), ';', 3, "player");
+    const std::string_view name = player.Text(0);
+    if (name.empty() || platform::Utf16Length(name) > 8 || !NameCharactersAllowed(name)) {
+        throw SaveTextError("the player's name");
     }
-    const auto age = InRange(player[1], 0, INT16_MAX);
-    const auto occupation = InRange(player[2], 1, INT16_MAX);
-    if (!age || !occupation) return std::nullopt;
+    save.player_name = name;
+    save.player_age = static_cast<int16_t>(player.Int32(1, 0, INT16_MAX));
+    save.player_occupation = static_cast<int16_t>(player.Int32(2, 1, INT16_MAX));
     // Pay, training and the occupation counts look the player's occupation up.
-    if (OccupationNameByID(static_cast<int16_t>(*occupation)).empty()) return std::nullopt;
-    save.player_name = player[0];
-    save.player_age = static_cast<int16_t>(*age);
-    save.player_occupation = static_cast<int16_t>(*occupation);
+    if (OccupationNameByID(save.player_occupation).empty()) throw SaveTextError("the player's occupation");
 
     // 6: proposals' selections.
-    const auto proposals = Entries(parts[6]);
-    if (!proposals) return std::nullopt;
     std::set<int16_t> proposal_seen;
-    for (const std::string_view entry : *proposals) {
-        const std::vector<std::string_view> f = Split(entry, ';');
-        if (f.size() != 2) return std::nullopt;
-        const auto id = InRange(f[0], INT16_MIN, INT16_MAX);
-        const auto selected = ParseBool(f[1]);
-        if (!id || !selected || !colProposal_.Contains(IdKey(*id))) return std::nullopt;
-        if (!proposal_seen.insert(static_cast<int16_t>(*id)).second) return std::nullopt;
-        save.proposals.emplace_back(static_cast<int16_t>(*id), *selected);
+    for (const std::string_view entry : Entries(parts.Text(6), "proposals")) {
+        const SaveFields f = SaveFields::Exactly(entry, ';', 2, "proposal");
+        const int16_t id = f.Int16(0);
+        const bool selected = f.Boolean(1);
+        if (!colProposal_.Contains(IdKey(id)) || !proposal_seen.insert(id).second) {
+            throw SaveTextError("proposal " + std::to_string(id));
+        }
+        save.proposals.emplace_back(id, selected);
     }
     return save;
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/bit_operations.h"
 #include "foundation/errors.h"
+#include "foundation/keyed_table.h"
 #include "people/mng_human.h"
 #include "people/player_name.h"
 
@@ -16,48 +17,13 @@ namespace {
 constexpr std::array<std::string_view, 10> kOriginNames = {"孤児", "農民", "兵士", "漁師", "遊び人",
                                                            "職人", "猟師", "商人", "学者", "騎士"};
 
-// Splits a table text at CR-LF, skipping empty lines; the line numbers count from 1.
-template <typename Visit>
-void ForEachLine(const std::string& text, Visit visit) {
-    std::size_t start = 0;
-    int line_number = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        ++line_number;
-        const std::string_view line(text.data() + start, end - start);
-        if (!line.empty()) visit(line, line_number);
-        start = end + 2;
-    }
-}
-
-// Reads a whole table into a fresh collection; the caller swaps it in once it read completely.
-template <typename Record, typename Make, typename Check>
-KeyedCollection<Record> LoadTable(const std::string& text, int table, Make make, Check check) {
-    KeyedCollection<Record> loaded;
-    ForEachLine(text, [&](std::string_view line, int line_number) {
-        Record record = make();
-        record.SetData(line, line_number);
-        check(record, line_number);
-        const std::string key = IdKey(record.PropID());
-        if (loaded.Contains(key)) throw TableError(table, line_number, "ID", "repeated ID");
-        loaded.Add(key, std::move(record));
-    });
-    return loaded;
-}
-
-template <typename Record, typename Make>
-KeyedCollection<Record> LoadTable(const std::string& text, int table, Make make) {
-    return LoadTable<Record>(text, table, make, [](const Record&, int) {});
-}
-
 }  // namespace
 
 void clsMngHuman::SetData(int16_t Index, const std::string& Data) {
     switch (Index) {
         case 7: {
             std::set<std::string> names;
-            KeyedCollection<clsHuman> persons = LoadTable<clsHuman>(
+            KeyedCollection<clsHuman> persons = ReadKeyedTable<clsHuman>(
                 Data, 7, [this] { return clsHuman(random_, pool_random_); },
                 [&names](const clsHuman& p, int line) {
                     if (p.PropID() <= 0) throw TableError(7, line, "ID", "1 or more (0 is the player)");
@@ -90,14 +56,14 @@ void clsMngHuman::SetData(int16_t Index, const std::string& Data) {
             break;
         }
         case 10:
-            colOccupation_ = LoadTable<clsOccupation>(Data, 10, [] { return clsOccupation(); });
+            colOccupation_ = ReadKeyedTable<clsOccupation>(Data, 10);
             break;
         case 14:
-            colProposal_ = LoadTable<clsProposal>(Data, 14, [] { return clsProposal(); });
+            colProposal_ = ReadKeyedTable<clsProposal>(Data, 14);
             break;
         case 15: {
             KeyedCollection<clsAdventurer> ranks =
-                LoadTable<clsAdventurer>(Data, 15, [] { return clsAdventurer(); });
+                ReadKeyedTable<clsAdventurer>(Data, 15);
             const clsAdventurer* previous = nullptr;
             for (int16_t rank = 0; rank <= 8; ++rank) {
                 const clsAdventurer* record = nullptr;
@@ -123,7 +89,7 @@ void clsMngHuman::SetData(int16_t Index, const std::string& Data) {
         }
         case 18: {
             KeyedCollection<clsPlayerType> origins =
-                LoadTable<clsPlayerType>(Data, 18, [] { return clsPlayerType(); });
+                ReadKeyedTable<clsPlayerType>(Data, 18);
             std::set<std::string> names;
             for (const clsPlayerType& origin : origins) names.insert(origin.PropOccName());
             if (origins.Count() != kOriginNames.size() || names.size() != kOriginNames.size()) {
@@ -139,7 +105,7 @@ void clsMngHuman::SetData(int16_t Index, const std::string& Data) {
         }
         case 20: {
             KeyedCollection<clsCompatibility> rows =
-                LoadTable<clsCompatibility>(Data, 20, [] { return clsCompatibility(); });
+                ReadKeyedTable<clsCompatibility>(Data, 20);
             std::swap(colCompatibility_, rows);
             try {
                 CheckReferences();

@@ -1,6 +1,7 @@
 #include "people/proposal.h"
 
 #include "foundation/errors.h"
+#include "foundation/save_text.h"
 #include "foundation/table_fields.h"
 
 namespace ruvo {
@@ -10,7 +11,7 @@ constexpr int32_t kFactorBits = (1 << 13) - 1;  // product factor kinds 1 to 13
 }  // namespace
 
 std::string clsProposal::GetSaveData() const {
-    return std::to_string(id_) + ";" + (selected_ ? "True" : "False");
+    return std::to_string(id_) + ";" + BooleanText(selected_);
 }
 
 std::string clsProposal::GetData(int32_t Target) const {

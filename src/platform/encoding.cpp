@@ -17,7 +17,7 @@ struct DecodedChar {
 // Decodes the UTF-8 character at the start of `text` (which is not empty). A byte that does not
 // start a well-formed sequence (overlong forms, surrogates and values above U+10FFFF included)
 // counts as one character of one byte and reads as U+FFFD.
-DecodedChar DecodeUtf8(std::string_view text) {
+DecodedChar DecodeUtf8Char(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     if (lead < 0x80) return {lead, 1};
@@ -115,7 +115,7 @@ std::vector<uint8_t> Utf16LeBytes(std::string_view utf8) {
     std::vector<uint8_t> out;
     out.reserve(utf8.size() * 2);
     while (!utf8.empty()) {
-        const DecodedChar c = DecodeUtf8(utf8);
+        const DecodedChar c = DecodeUtf8Char(utf8);
         utf8.remove_prefix(c.length);
         if (c.code >= 0x10000) {
             const char32_t v = c.code - 0x10000;
@@ -150,7 +150,7 @@ std::string Utf8FromUtf16Le(std::span<const uint8_t> bytes) {
 std::size_t Utf16Length(std::string_view utf8) {
     std::size_t units = 0;
     while (!utf8.empty()) {
-        const DecodedChar c = DecodeUtf8(utf8);
+        const DecodedChar c = DecodeUtf8Char(utf8);
         utf8.remove_prefix(c.length);
         units += c.code >= 0x10000 ? 2 : 1;
     }
@@ -165,12 +165,23 @@ std::optional<std::string> Utf8FromCp932(std::string_view cp932) {
     return IconvConverter("UTF-8", "CP932").Convert(cp932);
 }
 
+std::u32string DecodeUtf8(std::string_view utf8) {
+    std::u32string chars;
+    chars.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const DecodedChar c = DecodeUtf8Char(utf8);
+        chars.push_back(c.code);
+        utf8.remove_prefix(c.length);
+    }
+    return chars;
+}
+
 std::vector<std::string> Utf8Characters(std::string_view utf8) {
     // Bytes that are not well-formed UTF-8 come out one byte each, so joining the pieces always
     // gives back the input.
     std::vector<std::string> out;
     while (!utf8.empty()) {
-        const DecodedChar c = DecodeUtf8(utf8);
+        const DecodedChar c = DecodeUtf8Char(utf8);
         out.emplace_back(utf8.substr(0, c.length));
         utf8.remove_prefix(c.length);
     }

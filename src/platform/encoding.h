@@ -26,6 +26,10 @@ std::optional<std::string> Cp932FromUtf8(std::string_view utf8);
 // UTF-8 text of CP932 bytes; nothing when the bytes are not valid CP932.
 std::optional<std::string> Utf8FromCp932(std::string_view cp932);
 
+// The characters of a UTF-8 text; a byte that does not start a well-formed sequence (over-long
+// forms, surrogates and values above U+10FFFF included) is one character U+FFFD.
+std::u32string DecodeUtf8(std::string_view utf8);
+
 // Splits a UTF-8 text into its characters (code points), each as its own UTF-8 text.
 std::vector<std::string> Utf8Characters(std::string_view utf8);
 

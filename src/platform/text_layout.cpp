@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/encoding.h"
+
 namespace ruvo::platform {
 
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 bool HasFlag(uint32_t format, uint32_t flag) { return (format & flag) != 0; }
 
@@ -107,45 +107,6 @@ void DrawGlyph(Surface& dst, const GlyphImage& glyph, int pen_x, int line_y, con
 }
 
 }  // namespace
-
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string chars;
-    chars.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<uint8_t>(text[i]);
-        // Sequence length, the lead byte's payload, and the smallest character of that length.
-        size_t length = 0;
-        char32_t ch = 0;
-        char32_t smallest = 0;
-        if (lead < 0x80) {
-            length = 1;
-            ch = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            ch = lead & 0x1F;
-            smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            ch = lead & 0x0F;
-            smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            ch = lead & 0x07;
-            smallest = 0x10000;
-        }
-        bool valid = length > 0 && i + length <= text.size();
-        for (size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<uint8_t>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            ch = (ch << 6) | (next & 0x3F);
-        }
-        valid = valid && ch >= smallest && ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF);
-        chars.push_back(valid ? ch : kReplacement);
-        i += valid ? length : 1;
-    }
-    return chars;
-}
 
 bool IsFullWidth(char32_t ch) { return ch >= 0x80 && !(ch >= 0xFF61 && ch <= 0xFF9F); }
 

@@ -35,9 +35,6 @@ inline constexpr uint32_t kSingleLine = 0x20;
 inline constexpr uint32_t kEditControl = 0x2000;
 }  // namespace text_format
 
-// The characters of a UTF-8 text; a byte that does not decode becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-
 // True for the characters that are double-byte in the game's Japanese code page: all but ASCII
 // and half-width katakana. Word wrap may break on either side of them.
 bool IsFullWidth(char32_t ch);

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "battle/save_text.h"
 #include "battle_fixture.h"
 #include "foundation/errors.h"
+#include "foundation/save_text.h"
 
 namespace ruvo {
 namespace {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "economy/fake_kingdom.h"
@@ -15,22 +13,9 @@
 #include "foundation/app_title.h"
 #include "foundation/hidden_data.h"
 #include "foundation/random_source.h"
+#include "support/fixture_table.h"
 
 namespace ruvo::test {
-
-// A fixture table as the game-data loader hands it over: comments dropped, lines joined by CR-LF.
-inline std::string FixtureTable(const std::string& file) {
-    std::ifstream in(std::string(RUVO_TEST_DATA_DIR) + "/" + file);
-    EXPECT_TRUE(in.good()) << file;
-    std::string text;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        if (!text.empty()) text += "\r\n";
-        text += line;
-    }
-    return text;
-}
 
 inline void LoadFixtureTables(clsMngItem& item) {
     item.SetData(0, FixtureTable("00-technologies.txt"));

@@ -3,17 +3,15 @@
 // proposal factors, occupation effects and technical improvements. Operations the economy never
 // calls fail the test.
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
 
-#include "people/people_services.h"
+#include "fakes/stub_people.h"
 
 namespace ruvo::test {
 
-class FakePeople final : public PeopleServices {
+class FakePeople final : public StubPeople {
 public:
     std::string occupation = "農民";
     std::map<std::string, int64_t, std::less<>> counters{{"storage", 50}};
@@ -49,22 +47,6 @@ public:
         const auto it = counters.find(key);
         return it == counters.end() ? 0 : it->second;
     }
-
-    // --- not called by the economy ---
-    int16_t GetHumanStatus(int16_t, int32_t) const override { return Unused(), 0; }
-    std::string GetHumanName(int16_t) const override { return Unused(), ""; }
-    std::optional<int16_t> GetHumanIDASTile(int16_t, int16_t, int16_t) const override { return Unused(), std::nullopt; }
-    bool CheckActiveHuman() const override { return Unused(), false; }
-    void RecordingStart() override { Unused(); }
-    std::string Action(int32_t, std::string&) override { return Unused(), ""; }
-    bool TurnDead(std::string&, int16_t&) override { return Unused(), false; }
-    std::string TurnProposalCheck() override { return Unused(), ""; }
-    bool TurnAdventurerRank(std::string&) override { return Unused(), false; }
-    int32_t GetTotalTalentCost() const override { return Unused(), 0; }
-    std::string RecordingEnd() override { return Unused(), ""; }
-
-private:
-    static void Unused() { ADD_FAILURE() << "the economy called a people operation it should not need"; }
 };
 
 }  // namespace ruvo::test

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/economy_fixture.h"
-#include "economy/save_fields.h"
+#include "foundation/save_text.h"
 
 namespace ruvo::test {
 namespace {

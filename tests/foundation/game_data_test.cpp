@@ -123,6 +123,16 @@ TEST(TableLines, SkipEmptyLinesWhereverTheyAre) {
     EXPECT_TRUE(TableLines("").empty());
 }
 
+TEST(TableLines, BareLineFeedsEndLinesToo) {
+    const std::vector<TableLine> lines = TableLines("1,a\n\r\n2,b\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "1,a");
+    EXPECT_EQ(lines[1].number, 3);
+    EXPECT_EQ(lines[1].text, "2,b");
+    // A carriage return that ends no line stays in the record, where its field refuses it.
+    EXPECT_EQ(TableLines("1,a\r")[0].text, "1,a\r");
+}
+
 TEST(GameDataArchive, TheBuiltArchiveLoads) {
     platform::RecordingMessageBox messages;
     clsFile file(RUVO_GAME_DIR, messages);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "economy/item_services.h"
+#include "fakes/stub_items.h"
 
 namespace ruvo::test {
 
-class FakeItems final : public ItemServices {
+class FakeItems final : public StubItems {
 public:
     struct Goods {
         std::string name;
@@ -79,16 +79,7 @@ public:
         return true;
     }
 
-    // Not called by the kingdom.
-    std::string TurnAutoSell() override { return ""; }
-    std::string TurnTechnology() override { return ""; }
-    void TurnChangePrice() override {}
-    std::string TurnContribution() override { return ""; }
-    std::string TurnCulture() override { return ""; }
-    std::string TurnOverFlowAndNotPreservation(std::string&) override { return ""; }
     int16_t GetItemCount() const override { return static_cast<int16_t>(held_items.size()); }
-    bool CheckOpenTechnology(int16_t) const override { return false; }
-    void AddProductFactor(int32_t, int32_t, int16_t) override {}
 };
 
 }  // namespace ruvo::test

@@ -5,22 +5,17 @@
 #include <tuple>
 #include <vector>
 
-#include "screens/main_window_services.h"
+#include "fakes/stub_main_window.h"
 
 namespace ruvo::test {
 
-class FakeMainWindow final : public MainWindowServices {
+class FakeMainWindow final : public StubMainWindow {
 public:
     std::vector<std::string> discovered;
     std::vector<std::tuple<int16_t, int16_t, int16_t>> opened_tiles;
 
     void DiscoveryArea(std::string_view area_name) override { discovered.emplace_back(area_name); }
     void OpenTile(int16_t area, int16_t row, int16_t col) override { opened_tiles.emplace_back(area, row, col); }
-
-    // Not called by the kingdom.
-    void Battle(clsUnit&, clsUnit&, int16_t, bool) override {}
-    bool PlayerRetreat(int16_t, int16_t) override { return false; }
-    void DiscoveryMaterial(int16_t) override {}
 };
 
 }  // namespace ruvo::test

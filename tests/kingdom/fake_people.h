@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "people/people_services.h"
+#include "fakes/stub_people.h"
 
 namespace ruvo::test {
 
-class FakePeople final : public PeopleServices {
+class FakePeople final : public StubPeople {
 public:
     struct Person {
         std::string name;
@@ -50,8 +50,6 @@ public:
     int16_t GetTechnicalImprovement(int32_t target) const override {
         return target >= 1 && target <= 9 ? improvements[static_cast<std::size_t>(target)] : 0;
     }
-    void AddTechnicalImprovement(int32_t) override {}
-    int16_t GetOccEffect(int32_t) const override { return 0; }
     int16_t GetProductFactor(int32_t target) const override {
         const auto it = product_factors.find(target);
         return it == product_factors.end() ? 0 : it->second;
@@ -66,15 +64,6 @@ public:
     }
     std::optional<int16_t> GetHumanIDASTile(int16_t, int16_t, int16_t) const override { return explorer; }
     bool CheckActiveHuman() const override { return active_human; }
-
-    // Not called by the kingdom.
-    void RecordingStart() override {}
-    std::string Action(int32_t, std::string&) override { return ""; }
-    bool TurnDead(std::string&, int16_t&) override { return false; }
-    std::string TurnProposalCheck() override { return ""; }
-    bool TurnAdventurerRank(std::string&) override { return false; }
-    int32_t GetTotalTalentCost() const override { return 0; }
-    std::string RecordingEnd() override { return ""; }
 };
 
 }  // namespace ruvo::test

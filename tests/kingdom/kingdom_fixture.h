@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "foundation/hidden_data.h"
@@ -17,6 +15,7 @@
 #include "kingdom/fake_main_window.h"
 #include "kingdom/fake_people.h"
 #include "kingdom/mng_kingdom.h"
+#include "support/fixture_table.h"
 
 namespace ruvo::test {
 
@@ -43,21 +42,6 @@ private:
     std::deque<float> pinned_;
     int draws_ = 0;
 };
-
-// A fixture table as the game-data loader hands it over: comment lines dropped, CR-LF between
-// records.
-inline std::string FixtureTable(const std::string& file) {
-    std::ifstream in(std::string(RUVO_TEST_DATA_DIR) + "/" + file);
-    EXPECT_TRUE(in.good()) << file;
-    std::string line;
-    std::string table;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line[0] == '#') continue;
-        table += line + "\r\n";
-    }
-    return table;
-}
 
 inline void LoadFixtureTables(clsMngKingdom& kingdom) {
     kingdom.SetData(1, FixtureTable("01-construct.txt"));

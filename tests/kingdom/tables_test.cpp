@@ -26,6 +26,17 @@ TEST_F(Tables, RecordsAreKeyedByIdOrKeptInTableOrder) {
     EXPECT_EQ(kingdom.Tiles().Item("ID3:2:7").PropCol(), 7);
 }
 
+TEST_F(Tables, AKeyedTableLoadsWholeOrLeavesTheRecordsItHad) {
+    const std::size_t count = kingdom.Lands().Count();
+    const std::string lands = FixtureTable("03-land.txt");
+    kingdom.SetData(3, lands);  // a second load replaces the records
+    EXPECT_EQ(kingdom.Lands().Count(), count);
+    const std::string first = lands.substr(0, lands.find("\r\n"));
+    EXPECT_THROW(kingdom.SetData(3, "99" + first.substr(first.find(',')) + "\r\nbroken"), TableError);
+    EXPECT_EQ(kingdom.Lands().Count(), count);
+    EXPECT_FALSE(kingdom.Lands().Contains("ID99"));
+}
+
 TEST(KingdomTables, EmptyTablesAndBlankLinesAndOtherIndexes) {
     SeededRandom random(1);
     CIniFile settings;

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/battle_services.h"
+#include "fakes/stub_battle.h"
 #include "battle/unit.h"
 #include "foundation/hidden_data.h"
 
 namespace ruvo::test {
 
-class FakeBattle final : public BattleServices {
+class FakeBattle final : public StubBattle {
 public:
     struct Formation {
         int32_t fitness = 0;  // on every land type
@@ -40,8 +40,6 @@ public:
         return ref;
     }
 
-    std::string TurnLineData() override { return ""; }
-    int32_t GetTotalLineCost() const override { return 0; }
     clsUnit* UnitGetClass(int16_t unit_id) override {
         auto it = parties.find(unit_id);
         return it == parties.end() ? nullptr : it->second.get();
@@ -76,8 +74,6 @@ public:
         return Monster(monster_name);
     }
     int16_t GetMonsterItem(int16_t) const override { return monster_item; }
-    void BattleStart(clsUnit&, clsUnit&, int16_t, const clsBattleRule&) override {}
-    void BattleSubjugate(clsUnit&, clsUnit&, int16_t, const clsBattleRule&) override {}
 
 private:
     std::unique_ptr<clsUnit> Monster(const std::string& name) const {

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "kingdom/kingdom_services.h"
+#include "fakes/stub_kingdom.h"
 
 namespace ruvo::test {
 
-class FakeKingdom final : public KingdomServices {
+class FakeKingdom final : public StubKingdom {
 public:
     using Tile = std::tuple<int16_t, int16_t, int16_t>;
 
@@ -40,7 +40,6 @@ public:
     std::vector<Tile> retreats;
     std::vector<Tile> item_clears;
 
-    void DataSet(std::string_view, int32_t, int32_t) override {}
     int32_t DataGetAsLong(std::string_view key) const override { return key == "turn" ? turn : 0; }
     std::string DataGet(std::string_view key) const override {
         if (key == "construction") return construction;
@@ -51,10 +50,7 @@ public:
     int16_t GetMonth() const override { return 1; }
     int16_t GetWeek() const override { return 1; }
     void SetHistory(int32_t target, int32_t value) override { history.emplace_back(target, value); }
-    void TurnPopulationAndAffluence(bool, bool, bool) override {}
     int32_t GetAffluenceCost() const override { return affluence_cost; }
-    void TurnInit() override {}
-    std::string TurnArea() override { return ""; }
     void SetArmyResearch(int16_t code) override { army_research.push_back(code); }
     void ProposalResearch(std::string_view proposal) override { proposal_research.emplace_back(proposal); }
     void GetResearch(std::string_view target, int32_t& value, int32_t& maximum) const override {
@@ -77,7 +73,6 @@ public:
         auto it = difficulty.find(id);
         return target == 9 && it != difficulty.end() ? it->second : "";
     }
-    int16_t GetMonsterID(int16_t) const override { return 0; }
     bool TileResearch(int16_t area, int16_t row, int16_t col, int16_t value) override {
         tile_research.push_back({{area, row, col}, value});
         int16_t& percent = tiles[{area, row, col}][2];
@@ -90,12 +85,6 @@ public:
         tiles[{area, row, col}][6] = 0;
     }
     int16_t GetOpenTileNum() const override { return open_tiles; }
-    void TurnTechLeftConstruct(int16_t, std::string&) override {}
-    bool GetTechLeftConstruct(int16_t, std::string&) const override { return false; }
-    double GetTotalLevelASContribution() const override { return 0; }
-    double GetTotalLevelASCulture() const override { return 0; }
-    int16_t GetTotalLevelASScience() const override { return 0; }
-    void GetTotalLevelASBattle(std::array<int32_t, 5>&) const override {}
     void GetBattleConstruct(std::array<int32_t, 5>& levels) const override {
         for (std::size_t i = 0; i < 5; ++i) levels[i] = std::max(levels[i], battle_construct[i]);
     }
@@ -107,13 +96,6 @@ public:
         message = it->second.second;
         return true;
     }
-    std::string ActionInvestment() override { return ""; }
-    int32_t GetTotalConstructCost() const override { return 0; }
-    std::array<std::string, 11> TurnAreaConstruction(std::string&) override { return {}; }
-    std::string TurnCityConstruction() override { return ""; }
-    std::string TurnEnd() override { return ""; }
-    void MonthlyQuest() override {}
-    std::string TurnQuestTips() const override { return ""; }
     std::string GetQuestDetail(int16_t target, int16_t quest_id) const override {
         auto it = quest.find({quest_id, target});
         return it == quest.end() ? "" : it->second;

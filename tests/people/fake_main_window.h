@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "battle/unit.h"
-#include "screens/main_window_services.h"
+#include "fakes/stub_main_window.h"
 
 namespace ruvo::test {
 
-class FakeMainWindow final : public MainWindowServices {
+class FakeMainWindow final : public StubMainWindow {
 public:
     std::optional<int16_t> party_after;    // the party's physical after a fight (unchanged if unset)
     std::optional<int16_t> monster_after;  // the monster's physical after a fight
@@ -29,9 +29,7 @@ public:
         questions.emplace_back(physical, research);
         return go_on;
     }
-    void DiscoveryArea(std::string_view) override {}
     void OpenTile(int16_t area, int16_t row, int16_t col) override { opened.emplace_back(area, row, col); }
-    void DiscoveryMaterial(int16_t) override {}
 };
 
 }  // namespace ruvo::test

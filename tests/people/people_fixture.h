@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "fake_battle.h"
@@ -16,21 +14,9 @@
 #include "people/mng_human.h"
 #include "platform/clock.h"
 #include "queue_random.h"
+#include "support/fixture_table.h"
 
 namespace ruvo::test {
-
-// A fixture table as the game-data loader hands it over: records separated by CR-LF.
-inline std::string FixtureTable(const std::string& file) {
-    std::ifstream in(std::string(RUVO_TEST_DATA_DIR) + "/" + file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string text;
-    for (const char c : buffer.str()) {
-        if (c == '\n') text += "\r\n";
-        else text += c;
-    }
-    return text;
-}
 
 inline void LoadFixtureTables(clsMngHuman& people) {
     people.SetData(7, FixtureTable("07-persons.txt"));

@@ -70,6 +70,13 @@ TEST(Cp932, LongTextsConvertWhole) {
     EXPECT_EQ(Utf8FromCp932(cp932), utf8);
 }
 
+TEST(DecodeUtf8, CharactersAndDamagedBytes) {
+    EXPECT_EQ(DecodeUtf8("a日𠀋"), U"a日𠀋");
+    EXPECT_EQ(DecodeUtf8("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(DecodeUtf8("\xE6\x97"), U"\uFFFD\uFFFD");   // cut short
+    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");   // over-long
+}
+
 TEST(Utf8Characters, SplitsIntoCodePointsAndKeepsStrayBytes) {
     EXPECT_EQ(Utf8Characters("aあ𠀋ｱ"), (std::vector<std::string>{"a", "あ", "𠀋", "ｱ"}));
     EXPECT_EQ(Utf8Characters("\xE3\x81" "b"), (std::vector<std::string>{"\xE3", "\x81", "b"}));

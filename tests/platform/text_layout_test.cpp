@@ -23,13 +23,6 @@ std::vector<std::u32string> LineTexts(const std::vector<LaidOutLine>& lines) {
     return texts;
 }
 
-TEST(DecodeUtf8, CharactersAndDamagedBytes) {
-    EXPECT_EQ(DecodeUtf8("a日𠀋"), U"a日𠀋");
-    EXPECT_EQ(DecodeUtf8("a\xFF" "b"), U"a\uFFFDb");
-    EXPECT_EQ(DecodeUtf8("\xE6\x97"), U"\uFFFD\uFFFD");   // cut short
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");   // over-long
-}
-
 TEST(IsFullWidth, DoubleByteCharactersOnly) {
     EXPECT_FALSE(IsFullWidth(U'A'));
     EXPECT_FALSE(IsFullWidth(U'ｱ'));  // half-width katakana is single-byte
