@@ -1,0 +1,426 @@
+// data_playrun [--years N] [--seeds A,B,...] [--origin NAME] [--detail 1] [--data DIR]
+// Plays the game's own data for N years (default 10) with a steady, unhurried player, for every
+// origin (or one) and each seed, and prints the figures the design is measured by: money,
+// population, open areas, technologies, rank, buildings, explored tiles, contribution, culture and
+// formations at the end of each year, the requests delivered, the months whose request the
+// storehouse could meet (a hunt counts: a party could be sent) and any price that left its bounds.
+// It measures the balance of the tables, not the program. --detail 1 adds the buildings, prices
+// and one week's log every two years and the month's request; with PLAYRUN_WEEKS set in the
+// environment every week's log and money are printed.
+//
+// The player: keeps one technology in research (the cheapest whose prerequisites are known),
+// sells every goods kind automatically above a small keep (holding back the goods of an open
+// delivery), explores one tile every three weeks, builds on explored tiles and in the capital in
+// turn when the money allows (two buildings at a time, toward the month's delivery first), grows
+// the storehouse when rich, keeps the science and culture buildings invested, and delivers the
+// month's request when the storehouse holds it. Exploration and building are played out directly
+// on the managers, as the dialogs would; it never hires, fights on purpose or makes proposals.
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/numbers.h"
+#include "screens/game_session_headless.h"
+
+namespace {
+
+using namespace ruvo;
+
+constexpr std::array<const char*, 10> kOrigins = {"孤児", "農民", "兵士", "漁師", "遊び人",
+                                                  "職人", "猟師", "商人", "学者", "騎士"};
+
+// Tile improvements in the order the player wants them: food first, then the mines.
+constexpr std::array<int16_t, 17> kTilePreference = {1, 3, 2, 4, 5, 7, 9, 6, 8, 15, 10, 11, 12, 14, 39, 40, 13};
+// Capital buildings, each built once, in the order the player wants them.
+constexpr std::array<int16_t, 25> kCapitalPreference = {25, 24, 21, 22, 35, 23, 26, 27, 28, 29, 17, 18, 36, 16, 25,
+                                                        19, 20, 34, 30, 31, 32, 33, 37, 38, 25};
+
+struct YearFigures {
+    int32_t money = 0;
+    int32_t population = 0;
+    int areas = 0;
+    int technologies = 0;
+    int32_t rank = 0;
+    int buildings = 0;
+    int32_t contribution = 0;
+    int32_t culture = 0;
+    int tiles = 0;
+    int formations = 0;
+};
+
+struct RunFigures {
+    std::vector<YearFigures> years;
+    int delivered = 0;
+    int months = 0;
+    int deliverable_months = 0;  // months whose request the storehouse could meet at some point
+    int price_faults = 0;
+    std::string ending = "no";
+};
+
+class Player {
+public:
+    explicit Player(HeadlessGame& game) : game_(game), session_(game.Session()) {}
+
+    void SetUp() {
+        for (const clsProduce& goods : session_.Items().ProduceRecords()) {
+            const int32_t keep = goods.PropPreservation() ? 20 : 0;
+            session_.Items().AutoSellSetting(goods.PropID(), static_cast<int16_t>(goods.PropMinPrice()), 0, true, true, 0,
+                                             keep);
+        }
+    }
+
+    // The player's moves between two turns.
+    void Week(int32_t week, RunFigures& figures) {
+        Research();
+        if (week % 3 == 0) Explore();
+        Storage();
+        Build();
+        if (week % 4 == 0) Invest();
+        Deliver(week, figures);
+    }
+
+    void Builders() {
+        for (auto it = builders_.begin(); it != builders_.end();) {
+            std::string message;
+            if (session_.Kingdom().ActionBuild(*it, message)) {
+                it = builders_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+private:
+    clsMngItem& Items() { return session_.Items(); }
+    clsMngKingdom& Kingdom() { return session_.Kingdom(); }
+    clsMngHuman& People() { return session_.People(); }
+    int32_t Money() { return People().DataGetAsLong("money"); }
+
+    void Research() {
+        if (!Items().ResearchQueueIDs().empty()) return;
+        const clsTechnology* best = nullptr;
+        for (const clsTechnology& tech : Items().TechnologyRecords()) {
+            if (tech.PropOpenFLG()) continue;
+            const bool ready = (tech.PropNeedTech1() == 0 || Items().CheckOpenTechnology(tech.PropNeedTech1())) &&
+                               (tech.PropNeedTech2() == 0 || Items().CheckOpenTechnology(tech.PropNeedTech2()));
+            if (ready && (best == nullptr || tech.propResearch() < best->propResearch())) best = &tech;
+        }
+        if (best != nullptr) Items().SelectTech(best->PropID(), false);
+    }
+
+    void Explore() {
+        for (int16_t area = 1; area <= 10; ++area) {
+            if (!Kingdom().CheckAreaOpen(area)) continue;
+            for (int16_t row = 1; row <= 5; ++row) {
+                for (int16_t col = 1; col <= 8; ++col) {
+                    if (Kingdom().GetTileData(area, row, col, 2) < 100) {
+                        Kingdom().TileResearch(area, row, col, 100);
+                        return;
+                    }
+                }
+            }
+        }
+    }
+
+    // The storehouse grows when the money is three times the price of the next step.
+    void Storage() {
+        static constexpr std::array<std::array<int32_t, 3>, 6> kSteps = {{{50, 100, 5000},
+                                                                          {100, 250, 25000},
+                                                                          {250, 500, 75000},
+                                                                          {500, 1000, 150000},
+                                                                          {1000, 2000, 400000},
+                                                                          {2000, 4000, 1000000}}};
+        const int32_t now = People().DataGetAsLong("storage");
+        for (const auto& [from, to, price] : kSteps) {
+            if (now == from && Money() >= 3 * price) {
+                People().DataSet("money", price, 3);
+                People().DataSet("storage", to, 1);
+                return;
+            }
+        }
+    }
+
+    // Science buildings are kept learning while the money allows (500 a week each).
+    void Invest() {
+        for (const clsConstruction& building : Kingdom().Constructions()) {
+            if (building.PropLandType() != 1 || building.PropBuild() != 0 || building.propInvestment() > 0) continue;
+            if (building.propConstruct() != 25 && building.propConstruct() != 35) continue;
+            if (Money() < 10000) return;
+            Kingdom().Investment(building.PropID(), 4);
+            People().DataSet("money", 2000, 3);
+        }
+    }
+
+    bool Pay(int32_t price) {
+        // A reserve for three months of upkeep and the pay already due.
+        const int32_t reserve = 300 + 3 * Kingdom().GetTotalConstructCost() + People().DataGetAsLong("pay");
+        if (Money() < price + reserve) return false;
+        People().DataSet("money", price, 3);
+        return true;
+    }
+
+    int16_t NextBuilder() {
+        for (int16_t id = 900;; ++id) {
+            if (std::find(builders_.begin(), builders_.end(), id) == builders_.end()) return id;
+        }
+    }
+
+    // The goods of the month's open delivery, when the storehouse lacks them: the player builds
+    // toward them first (the mine of a material, the workshop of a ware and its material's mine).
+    std::vector<int16_t> Focus() {
+        std::vector<int16_t> types;
+        if (Kingdom().GetMonthlyQuest() < 1 || Kingdom().GetQuestDetail(1, 0) != "納品") return types;
+        const int16_t goods = ParseInt16(Kingdom().GetQuestDetail(2, 0)).value_or(0);
+        std::vector<int16_t> wanted = {goods};
+        const int16_t material = ParseInt16(Items().GetProduceDetail(goods, 2)).value_or(0);
+        if (material > 0) wanted.push_back(material);
+        for (const int16_t want : wanted) {
+            for (const clsConstruct& type : Kingdom().Constructs()) {
+                if (type.PropProduce() == want || (want <= 9 && ((type.PropResource() >> (want - 1)) & 1) != 0)) {
+                    types.push_back(type.PropID());
+                }
+            }
+        }
+        return types;
+    }
+
+    void Build() {
+        if (builders_.size() >= 2) return;
+        focus_ = Focus();
+        // Tiles and the capital take turns, so that neither starves the other.
+        capital_turn_ = !capital_turn_;
+        if (capital_turn_ && BuildInCapital()) return;
+        if (BuildOnTile()) return;
+        BuildInCapital();
+    }
+
+    bool BuildOnTile() {
+        for (int16_t area = 1; area <= 10; ++area) {
+            if (!Kingdom().CheckAreaOpen(area)) continue;
+            const int64_t difficulty = ParseInt16(Kingdom().AreaDataDetail(area, 9)).value_or(1);
+            for (int16_t row = 1; row <= 5; ++row) {
+                for (int16_t col = 1; col <= 8; ++col) {
+                    if (Kingdom().GetTileData(area, row, col, 2) < 100 || Kingdom().GetTileData(area, row, col, 3) > 0) continue;
+                    const int16_t land = Kingdom().GetTileData(area, row, col, 1);
+                    const int16_t material = Kingdom().GetTileData(area, row, col, 4);
+                    // A tile with a revealed material takes a mine first.
+                    std::vector<int16_t> order(kTilePreference.begin(), kTilePreference.end());
+                    if (material > 0 && Items().CheckMaterialOpen(material)) order.insert(order.begin(), {7, 9, 6, 8, 15});
+                    order.insert(order.begin(), focus_.begin(), focus_.end());
+                    for (const int16_t type_id : order) {
+                        const clsConstruct& type = Kingdom().Constructs().Item(IdKey(type_id));
+                        // A few of each kind, so that the storehouse holds a bit of everything.
+                        if (!type.PropOpenFLG() || (type_id != 13 && Kingdom().GetConstructCount(type_id) >= 8)) continue;
+                        const bool fits = ((type.propLand() >> (land - 1)) & 1) != 0 ||
+                                          (material > 0 && Items().CheckMaterialOpen(material) &&
+                                           ((type.PropResource() >> (material - 1)) & 1) != 0);
+                        if (!fits) continue;
+                        const auto price = static_cast<int32_t>(Kingdom().GetBuildCost(type_id, static_cast<int16_t>(difficulty)) *
+                                                                Kingdom().CalcBuildCost(0));
+                        if (!Pay(price)) return true;  // the best choice waits for money
+                        const int16_t builder = NextBuilder();
+                        Kingdom().ConstructionAsTile(area, row, col, builder, type_id, Kingdom().CalcBuild(type_id, 8));
+                        builders_.push_back(builder);
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    bool BuildInCapital() {
+        std::map<int16_t, int> built;
+        for (const clsConstruction& building : Kingdom().Constructions()) {
+            if (building.PropLandType() == 1) ++built[building.propConstruct()];
+        }
+        std::map<int16_t, int> wanted;
+        std::vector<int16_t> order = focus_;
+        order.insert(order.end(), kCapitalPreference.begin(), kCapitalPreference.end());
+        for (const int16_t type_id : order) {
+            if ((Kingdom().Constructs().Item(IdKey(type_id)).propLand() & 256) == 0) continue;
+            ++wanted[type_id];
+            const clsConstruct& type = Kingdom().Constructs().Item(IdKey(type_id));
+            if (!type.PropOpenFLG() || built[type_id] >= wanted[type_id]) continue;
+            // Buildings that earn nothing wait until the tiles feed the treasury.
+            if (type.PropProduce() < 1 && type.PropMoney() < 1 && Kingdom().Constructions().Count() < 8) continue;
+            const int32_t plot = People().DataGetAsLong("land") > Kingdom().GetCityConstructionCount()
+                                     ? 0
+                                     : Kingdom().DataGetAsLong("priceofland");
+            const auto price = static_cast<int32_t>(Kingdom().GetBuildCost(type_id, 1) * Kingdom().CalcBuildCost(0));
+            if (!Pay(price + plot)) return true;
+            if (plot > 0) People().DataSet("land", 1, 1);
+            const int16_t builder = NextBuilder();
+            Kingdom().ConstructionAsCity(builder, type_id, Kingdom().CalcBuild(type_id, 8));
+            builders_.push_back(builder);
+            return true;
+        }
+        return false;
+    }
+
+    void Deliver(int32_t week, RunFigures& figures) {
+        const int16_t quest = Kingdom().GetMonthlyQuest();
+        if (quest < 1) return;
+        if (week % 4 == 0) {
+            ++figures.months;
+            month_deliverable_ = false;
+        }
+        if (Kingdom().GetQuestDetail(1, 0) != "納品") {
+            if (week % 4 == 0) ++figures.deliverable_months;  // a hunt: the player may send a party
+            return;
+        }
+        const int16_t goods = ParseInt16(Kingdom().GetQuestDetail(2, 0)).value_or(0);
+        const int32_t needed = ParseInt32(Kingdom().GetQuestDetail(3, 0)).value_or(0);
+        if (trace_ && week % 4 == 3) {
+            std::cout << "    month " << week / 4 + 1 << " rank " << People().DataGetAsLong("rank") << " "
+                      << Kingdom().GetQuestDetail(7, 0) << " " << Items().GetProduceDetail(goods, 1) << " " << needed
+                      << " stock " << Items().GetProduceDetail(goods, 14) << "\n";
+        }
+        if (ParseInt32(Items().GetProduceDetail(goods, 14)).value_or(0) >= needed && !month_deliverable_) {
+            month_deliverable_ = true;
+            ++figures.deliverable_months;
+        }
+        std::string message;
+        bool unit = false;
+        if (Kingdom().CheckQuest(message, unit) && !unit && Kingdom().SetQuest()) {
+            ++figures.delivered;
+            KeepForRequest(goods, 0);
+        } else {
+            KeepForRequest(goods, needed);
+        }
+    }
+
+    // While a delivery is open its goods are kept back from the auto-sale.
+    void KeepForRequest(int16_t goods, int32_t needed) {
+        const clsProduce& record = Items().ProduceRecords().Item(IdKey(goods));
+        if (!record.PropPreservation()) return;
+        Items().AutoSellSetting(goods, static_cast<int16_t>(record.PropMinPrice()), 0, true, true, 0, std::max(20, needed));
+    }
+
+    HeadlessGame& game_;
+    GameSession& session_;
+    std::vector<int16_t> builders_;
+    bool month_deliverable_ = false;
+    std::vector<int16_t> focus_;
+    bool capital_turn_ = false;
+
+public:
+    bool trace_ = false;
+};
+
+YearFigures Figures(GameSession& session) {
+    YearFigures year;
+    year.money = session.People().DataGetAsLong("money");
+    year.population = session.Kingdom().DataGetAsLong("population");
+    for (int16_t area = 1; area <= 10; ++area) year.areas += session.Kingdom().CheckAreaOpen(area) ? 1 : 0;
+    for (const clsTechnology& tech : session.Items().TechnologyRecords()) year.technologies += tech.PropOpenFLG() ? 1 : 0;
+    year.rank = session.People().DataGetAsLong("rank");
+    for (const clsConstruction& building : session.Kingdom().Constructions()) year.buildings += building.PropBuild() == 0 ? 1 : 0;
+    year.contribution = session.People().DataGetAsLong("totalcontribution");
+    year.culture = session.People().DataGetAsLong("culture");
+    year.tiles = session.Kingdom().GetOpenTileNum();
+    for (const clsLine& line : session.Battle().Lines()) year.formations += line.PropOpenFLG() ? 1 : 0;
+    return year;
+}
+
+RunFigures Play(const GameTables& tables, const std::string& origin, uint32_t seed, int years, bool detail) {
+    HeadlessGame game(seed);
+    game.LoadTables(tables);
+    game.NewGame(origin, "ルヴォ");
+    const bool trace_weeks = std::getenv("PLAYRUN_WEEKS") != nullptr;
+    Player player(game);
+    player.trace_ = detail;
+    player.SetUp();
+    RunFigures figures;
+    for (int32_t week = 0; week < years * 48; ++week) {
+        if (trace_weeks) {
+            std::cout << "  week " << week << " money " << game.Session().People().DataGetAsLong("money") << " pay "
+                      << game.Session().People().DataGetAsLong("pay") << " soldier "
+                      << game.Session().People().DataGetAsLong("soldier") << " land "
+                      << game.Session().People().DataGetAsLong("land") << "\n";
+        }
+        player.Week(week, figures);
+        player.Builders();
+        TurnEnding ending = TurnEnding::kCompleted;
+        if (detail && ((week + 1) % 96 == 0 || trace_weeks)) {
+            std::string log;
+            ending = RunWeeks(game, 1, log).ending;
+            std::cout << log;
+        } else {
+            ending = game.RunWeek();
+        }
+        for (const clsProduce& goods : game.Session().Items().ProduceRecords()) {
+            if (goods.PropCurPrice() < goods.PropMinPrice() || goods.PropCurPrice() > goods.PropMaxPrice()) ++figures.price_faults;
+        }
+        if ((week + 1) % 48 == 0) figures.years.push_back(Figures(game.Session()));
+        if (detail && (week + 1) % 96 == 0) {
+            std::map<std::string, int> kinds;
+            for (const clsConstruction& building : game.Session().Kingdom().Constructions()) {
+                ++kinds[game.Session().Kingdom().GetConstructName(building.propConstruct())];
+            }
+            std::cout << "  week " << week + 1 << " buildings:";
+            for (const auto& [name, count] : kinds) std::cout << " " << name << count;
+            std::cout << "\n  prices:";
+            for (const clsProduce& goods : game.Session().Items().ProduceRecords()) {
+                std::cout << " " << goods.PropName() << goods.PropCurPrice() << "/" << goods.GetStorage();
+            }
+            std::cout << "\n  money " << game.Session().People().DataGetAsLong("money") << " pay "
+                      << game.Session().People().DataGetAsLong("pay") << " research "
+                      << game.Session().Items().CalcTechnologyResearch() << "\n";
+        }
+        if (ending != TurnEnding::kCompleted) {
+            std::ostringstream text;
+            text << "ended in week " << week + 1;
+            figures.ending = text.str();
+            figures.years.push_back(Figures(game.Session()));
+            break;
+        }
+    }
+    return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int years = 10;
+    bool detail = false;
+    std::vector<uint32_t> seeds = {1, 2, 3};
+    std::string data = RUVO_TABLE_SOURCES;
+    std::vector<std::string> origins(kOrigins.begin(), kOrigins.end());
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i], value = argv[i + 1];
+        if (flag == "--years") years = std::stoi(value);
+        if (flag == "--data") data = value;
+        if (flag == "--detail") detail = value == "1";
+        if (flag == "--origin") origins = {value};
+        if (flag == "--seeds") {
+            seeds.clear();
+            std::stringstream list(value);
+            std::string part;
+            while (std::getline(list, part, ',')) seeds.push_back(static_cast<uint32_t>(std::stoul(part)));
+        }
+    }
+    const GameTables tables = ReadTableFolder(data);
+    for (const std::string& origin : origins) {
+        for (const uint32_t seed : seeds) {
+            const RunFigures run = Play(tables, origin, seed, years, detail);
+            std::cout << origin << " seed " << seed << " ended=" << run.ending << " delivered=" << run.delivered << "/"
+                      << run.months << " meetable=" << run.deliverable_months << " price_faults=" << run.price_faults
+                      << "\n";
+            for (std::size_t y = 0; y < run.years.size(); ++y) {
+                const YearFigures& f = run.years[y];
+                std::cout << "  year " << y + 1 << ": money " << f.money << " population " << f.population << " areas "
+                          << f.areas << " tech " << f.technologies << " rank " << f.rank << " buildings " << f.buildings
+                          << " tiles " << f.tiles << " contribution " << f.contribution << " culture " << f.culture << " formations " << f.formations << "\n";
+            }
+        }
+    }
+    return 0;
+}
