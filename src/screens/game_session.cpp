@@ -1,0 +1,158 @@
+#include "screens/game_session.h"
+
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "foundation/common_routines.h"
+#include "foundation/errors.h"
+#include "foundation/numbers.h"
+#include "foundation/save_text.h"
+
+namespace ruvo {
+
+namespace {
+
+constexpr std::array<int16_t, 7> kItemTables = {0, 2, 4, 6, 11, 12, 21};
+constexpr std::array<int16_t, 2> kBattleTables = {5, 9};
+constexpr std::array<int16_t, 8> kKingdomTables = {1, 3, 8, 13, 16, 17, 19, 22};
+constexpr std::array<int16_t, 6> kPeopleTables = {7, 10, 14, 15, 18, 20};
+
+constexpr std::size_t kBodySections = 6;
+constexpr std::string_view kBodyEnd = "Ending";
+
+std::string ReadTableFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw GameError("cannot read " + file.string());
+    std::string table;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.front() == '#') continue;
+        table += line;
+        table += "\r\n";
+    }
+    return table;
+}
+
+}  // namespace
+
+GameTables ReadTableFolder(const std::filesystem::path& folder) {
+    GameTables tables;
+    std::array<bool, 24> found{};
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 3 || name[2] != '-') continue;
+        const std::optional<int16_t> number = ParseInt16(name.substr(0, 2));
+        if (!number || *number < 0 || *number > 23) continue;
+        tables[static_cast<std::size_t>(*number)] = ReadTableFile(entry.path());
+        found[static_cast<std::size_t>(*number)] = true;
+    }
+    if (error) throw GameError("cannot read the folder " + folder.string());
+    for (std::size_t i = 0; i < 23; ++i) {
+        if (!found[i]) throw GameError("no file for table " + std::to_string(i) + " in " + folder.string());
+    }
+    return tables;
+}
+
+GameSession::GameSession(RandomSource& game_random, RandomSource& pool_random, CIniFile& settings,
+                         platform::Clock& clock, clsHiddenData& weekly_random)
+    : game_random_(game_random),
+      weekly_random_(weekly_random),
+      items_(game_random, pool_random),
+      battle_(game_random, pool_random),
+      kingdom_(game_random, pool_random, settings),
+      people_(game_random, pool_random, settings, clock),
+      item_checker_(checker_random_, checker_random_),
+      kingdom_checker_(checker_random_, checker_random_, settings) {}
+
+void GameSession::Wire(MainWindowServices& main_window) {
+    items_.Wire(kingdom_, people_, main_window, weekly_random_);
+    battle_.Wire(kingdom_, people_, weekly_random_);
+    kingdom_.Wire(people_, items_, battle_, main_window, weekly_random_);
+    people_.Wire(kingdom_, items_, battle_, main_window, weekly_random_);
+}
+
+void GameSession::LoadTables(const GameTables& tables) {
+    auto hand = [&](GameDataReceiver& manager, auto numbers) {
+        for (const int16_t number : numbers) manager.SetData(number, tables[static_cast<std::size_t>(number)]);
+    };
+    hand(items_, kItemTables);
+    hand(battle_, kBattleTables);
+    hand(kingdom_, kKingdomTables);
+    hand(people_, kPeopleTables);
+    items_.CheckTables();
+    hand(item_checker_, kItemTables);
+    hand(kingdom_checker_, kKingdomTables);
+}
+
+void GameSession::NewGame(std::string_view origin, std::string_view name, const std::array<int16_t, 6>& arrBonus) {
+    people_.DataInit(origin, name, arrBonus);
+    battle_.DataInit(origin);
+    kingdom_.DataInit();
+    items_.DataInit(origin);
+    weekly_random_.SetData(RandRange(game_random_, 1, 25));
+}
+
+std::string GameSession::GetSaveBody() const {
+    std::string body = battle_.GetSaveData();
+    body += ',';
+    body += items_.GetSaveData();
+    body += ',';
+    body += people_.GetSaveData();
+    body += ',';
+    body += kingdom_.GetSaveData();
+    body += ',';
+    body += std::to_string(weekly_random_.GetData());
+    body += ',';
+    body += kBodyEnd;
+    return body;
+}
+
+bool GameSession::SetSaveBody(std::string_view body) {
+    const std::vector<std::string_view> sections = SplitText(body, ',');
+    if (sections.size() != kBodySections || sections[5] != kBodyEnd) return false;
+    const std::optional<int32_t> weekly = ParseInt32(sections[4]);
+    if (!weekly || *weekly < 1 || *weekly > 25) return false;
+    if (!battle_.CheckSaveData(sections[0]) || !people_.CheckSaveData(sections[2])) return false;
+    try {
+        item_checker_.SetSaveData(sections[1]);
+    } catch (const GameError&) {
+        return false;
+    }
+    if (!kingdom_checker_.SetSaveData(sections[3])) return false;
+
+    // Every section has been read. Should a manager still refuse its section, the sections
+    // applied before it are put back from a copy of the running game taken here, so the game is
+    // never left half loaded.
+    const std::string old_items = items_.GetSaveData();
+    const std::string old_kingdom = kingdom_.GetSaveData();
+    const std::string old_people = people_.GetSaveData();
+    std::vector<std::function<void()>> undo;
+    auto roll_back = [&] {
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it) (*it)();
+        return false;
+    };
+
+    try {
+        items_.SetSaveData(sections[1]);
+    } catch (const GameError&) {
+        return false;
+    }
+    undo.push_back([&] { items_.SetSaveData(old_items); });
+    if (!kingdom_.SetSaveData(sections[3])) return roll_back();
+    undo.push_back([&] { kingdom_.SetSaveData(old_kingdom); });
+    if (!people_.SetSaveData(sections[2])) return roll_back();
+    undo.push_back([&] { people_.SetSaveData(old_people); });
+    try {
+        battle_.SetSaveData(sections[0]);
+    } catch (const GameError&) {
+        return roll_back();
+    }
+    weekly_random_.SetData(*weekly);
+    return true;
+}
+
+}  // namespace ruvo

@@ -1,0 +1,90 @@
+#pragma once
+// The game without its screens: the four managers built and wired to each other, their game-data
+// tables, a new game in the game's fixed order, and the body of a save (the four managers' save
+// texts and the weekly random value). The program's main window, the week runner and the tests
+// share it; the screens add the slot file, the windows and the sounds around it.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "battle/mng_battle.h"
+#include "economy/mng_item.h"
+#include "foundation/hidden_data.h"
+#include "foundation/ini_file.h"
+#include "foundation/random_source.h"
+#include "kingdom/mng_kingdom.h"
+#include "people/mng_human.h"
+#include "platform/clock.h"
+#include "screens/main_window_services.h"
+
+namespace ruvo {
+
+// The 24 game-data tables as the loader hands them over (UTF-8, records separated by CR-LF).
+using GameTables = std::array<std::string, 24>;
+
+// Reads tables from a folder of source files named by their two-digit table number ("00-...",
+// "01-...", up to "22-..."; "23-..." may be missing): lines starting with "#" are dropped, the
+// others joined by CR-LF. Throws GameError naming a table that has no file.
+GameTables ReadTableFolder(const std::filesystem::path& folder);
+
+class GameSession {
+public:
+    // game_random draws every game rule; pool_random refills the protected stores. The weekly
+    // random value (1 to 25) lives in the caller's store.
+    GameSession(RandomSource& game_random, RandomSource& pool_random, CIniFile& settings, platform::Clock& clock,
+                clsHiddenData& weekly_random);
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Wires the managers to each other and to the main window they notify.
+    void Wire(MainWindowServices& main_window);
+
+    // Hands every table to its manager in the loader's order (item, battle, kingdom, people),
+    // then runs the economy's checks across its tables. A table that does not load throws
+    // TableError.
+    void LoadTables(const GameTables& tables);
+
+    // A new game in the fixed order: people (the player), battle, kingdom, economy, then the
+    // first weekly random value. arrBonus: indexes 0-4 add to the starting levels, 5 to the money.
+    void NewGame(std::string_view origin, std::string_view name, const std::array<int16_t, 6>& arrBonus);
+
+    // The save body: battle, economy, people and kingdom sections, the weekly random value and
+    // "Ending", joined by ",".
+    std::string GetSaveBody() const;
+    // Restores a save body completely, or refuses it (false) and changes nothing: it must hold
+    // exactly six sections ending with "Ending", a weekly random value 1 to 25, and four sections
+    // that their managers read.
+    bool SetSaveBody(std::string_view body);
+
+    clsMngItem& Items() { return items_; }
+    clsMngBattle& Battle() { return battle_; }
+    clsMngKingdom& Kingdom() { return kingdom_; }
+    clsMngHuman& People() { return people_; }
+    const clsMngItem& Items() const { return items_; }
+    const clsMngBattle& Battle() const { return battle_; }
+    const clsMngKingdom& Kingdom() const { return kingdom_; }
+    const clsMngHuman& People() const { return people_; }
+    clsHiddenData& WeeklyRandom() { return weekly_random_; }
+    const clsHiddenData& WeeklyRandom() const { return weekly_random_; }
+
+private:
+    RandomSource& game_random_;
+    clsHiddenData& weekly_random_;
+    clsMngItem items_;
+    clsMngBattle battle_;
+    clsMngKingdom kingdom_;
+    clsMngHuman people_;
+
+    // The economy and the kingdom read their save sections only while applying them. Copies of
+    // the two managers, loaded with the same tables and wired to nothing, read a loaded body's
+    // sections first, so every section is known good before the running game changes. They draw
+    // from a source of their own and never touch the game's.
+    SeededRandom checker_random_{1};
+    clsMngItem item_checker_;
+    clsMngKingdom kingdom_checker_;
+};
+
+}  // namespace ruvo
