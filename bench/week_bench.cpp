@@ -8,12 +8,13 @@
 
 #include "game/scripted_player.h"
 #include "screens/game_session_headless.h"
+#include "tools/table_packing.h"
 
 namespace ruvo {
 namespace {
 
 const GameTables& Tables() {
-    static const GameTables tables = ReadTableFolder(RUVO_BENCH_TABLE_DIR);
+    static const GameTables tables = tools::ReadTableFolder(RUVO_BENCH_TABLE_DIR);
     return tables;
 }
 

@@ -1,9 +1,12 @@
 #include "tools/table_packing.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "foundation/encoders.h"
 #include "foundation/game_data.h"
+#include "foundation/numbers.h"
 #include "platform/encoding.h"
 #include "tools/tool_files.h"
 
@@ -27,6 +30,29 @@ std::vector<std::string> ReadTableRecords(std::string_view source, std::string_v
         records.emplace_back(line);
     }
     return records;
+}
+
+GameTables ReadTableFolder(const std::filesystem::path& folder) {
+    GameTables tables;
+    std::array<bool, kGameDataTables> found{};
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const std::optional<int16_t> number = name.size() > 3 && name[2] == '-' ? ParseInt16(name.substr(0, 2)) : std::nullopt;
+        if (!number || *number < 0 || *number >= kGameDataTables) continue;
+        const std::vector<uint8_t> source = ReadWholeFile(entry.path().string());
+        std::string& table = tables[static_cast<std::size_t>(*number)];
+        for (const std::string& record : ReadTableRecords(std::string(source.begin(), source.end()), name)) {
+            table += record;
+            table += "\r\n";
+        }
+        found[static_cast<std::size_t>(*number)] = true;
+    }
+    for (int number = 0; number < kGameDataTables - 1; ++number) {
+        if (!found[static_cast<std::size_t>(number)]) {
+            throw PackError(folder.string() + ": no source for table " + std::to_string(number));
+        }
+    }
+    return tables;
 }
 
 std::string JoinTables(const std::vector<std::vector<std::string>>& tables) {

@@ -12,6 +12,7 @@
 
 #include "foundation/numbers.h"
 #include "screens/game_session_headless.h"
+#include "tools/table_packing.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     }
     try {
         ruvo::HeadlessGame game(options->seed);
-        game.LoadTables(ruvo::ReadTableFolder(options->data));
+        game.LoadTables(ruvo::tools::ReadTableFolder(options->data));
         if (const std::string problem = NewGameProblem(game, *options); !problem.empty()) {
             std::cerr << "weekrun: " << problem << '\n';
             return 2;

@@ -4,6 +4,7 @@
 // EncodeBytes under the game-data key. Read once at start-up and handed table by table to the
 // four managers that own the records.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,10 @@
 namespace ruvo {
 
 inline constexpr int kGameDataTables = 24;
+
+// The 24 game-data tables by number, each as its manager receives it (UTF-8, records separated by
+// CR-LF).
+using GameTables = std::array<std::string, kGameDataTables>;
 
 // A manager that fills itself from game-data tables; it ignores the table numbers not its own.
 class GameDataReceiver {

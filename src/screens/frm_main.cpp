@@ -34,15 +34,12 @@ uint32_t Palette(int32_t number) { return static_cast<uint32_t>(clsColor().Color
 }  // namespace
 
 frmMain::frmMain(platform::GameWindow& window, Globals& globals, platform::FontLibrary& fonts,
-                 platform::SystemMessageBox& message_box, const platform::ProgramPaths& paths,
-                 RandomSource& store_random, GameDataReceivers managers, std::string version)
+                 platform::SystemMessageBox& message_box, const platform::ProgramPaths& paths, std::string version)
     : window_(window),
       globals_(globals),
       fonts_(fonts),
       message_box_(message_box),
       paths_(paths),
-      store_random_(store_random),
-      managers_(managers),
       version_(std::move(version)),
       picTitle(window.Tree().Root().AddChild("picTitle", {0, 0, 800, 600})),
       lblProcess(picTitle.AddChild("lblProcess", kProcessLabelRect)),
@@ -53,7 +50,6 @@ frmMain::frmMain(platform::GameWindow& window, Globals& globals, platform::FontL
 bool frmMain::Form_Load() {
     // The weekly random value's store is keyed with the constant title, never with a caption
     // that may not be set yet.
-    globals_.cWeeklyRandom = std::make_unique<clsHiddenData>(store_random_);
     globals_.cWeeklyRandom->ClassInit(100, kTitle);
 
     DrawTitleScreen();
@@ -73,15 +69,13 @@ bool frmMain::Form_Load() {
     };
 
     clsLoadData cLoadData(*globals_.cFile, *globals_.cMngImage, *globals_.cMngSound, paths_.Folder());
-    globals_.cIni = std::make_unique<CIniFile>();
     LoadSettings();
 
     ShowPhase("ゲームデータ読み込み中");
     window_.Pump();
     bool game_data_loaded = false;
     try {
-        game_data_loaded = LoadGameData(paths_.Folder(), *globals_.cFile, managers_.item,
-                                        managers_.battle, managers_.kingdom, managers_.people);
+        game_data_loaded = globals_.managers->LoadGameData(paths_.Folder(), *globals_.cFile);
     } catch (const GameError&) {
         // A malformed or inconsistent record: the data cannot be used, as if it did not decode.
     }

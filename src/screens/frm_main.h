@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/game_data.h"
 #include "platform/font_library.h"
 #include "platform/game_window.h"
 #include "platform/message_box.h"
@@ -15,14 +14,6 @@
 
 namespace ruvo {
 
-// The four managers as the game-data loader sees them, in the loader's order.
-struct GameDataReceivers {
-    GameDataReceiver& item;
-    GameDataReceiver& battle;
-    GameDataReceiver& kingdom;
-    GameDataReceiver& people;
-};
-
 class frmMain {
 public:
     // The caption's first words; the version digits follow directly.
@@ -30,7 +21,7 @@ public:
 
     frmMain(platform::GameWindow& window, Globals& globals, platform::FontLibrary& fonts,
             platform::SystemMessageBox& message_box, const platform::ProgramPaths& paths,
-            RandomSource& store_random, GameDataReceivers managers, std::string version);
+            std::string version);
 
     // The start-up sequence. False when the game data or an archive failed: the player has been
     // told, and the caller unloads the window and ends the program.
@@ -54,8 +45,6 @@ private:
     platform::FontLibrary& fonts_;
     platform::SystemMessageBox& message_box_;
     const platform::ProgramPaths& paths_;
-    RandomSource& store_random_;
-    GameDataReceivers managers_;
     std::string version_;
 
     platform::Node& picTitle;

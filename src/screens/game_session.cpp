@@ -1,6 +1,5 @@
 #include "screens/game_session.h"
 
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,40 +21,17 @@ constexpr std::array<int16_t, 6> kPeopleTables = {7, 10, 14, 15, 18, 20};
 constexpr std::size_t kBodySections = 6;
 constexpr std::string_view kBodyEnd = "Ending";
 
-std::string ReadTableFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw GameError("cannot read " + file.string());
-    std::string table;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line.front() == '#') continue;
-        table += line;
-        table += "\r\n";
-    }
-    return table;
-}
+// Keeps every table the loader hands on, by its number.
+class TableCollector final : public GameDataReceiver {
+public:
+    explicit TableCollector(GameTables& tables) : tables_(tables) {}
+    void SetData(int16_t Index, const std::string& Data) override { tables_[static_cast<std::size_t>(Index)] = Data; }
+
+private:
+    GameTables& tables_;
+};
 
 }  // namespace
-
-GameTables ReadTableFolder(const std::filesystem::path& folder) {
-    GameTables tables;
-    std::array<bool, 24> found{};
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() < 3 || name[2] != '-') continue;
-        const std::optional<int16_t> number = ParseInt16(name.substr(0, 2));
-        if (!number || *number < 0 || *number > 23) continue;
-        tables[static_cast<std::size_t>(*number)] = ReadTableFile(entry.path());
-        found[static_cast<std::size_t>(*number)] = true;
-    }
-    if (error) throw GameError("cannot read the folder " + folder.string());
-    for (std::size_t i = 0; i < 23; ++i) {
-        if (!found[i]) throw GameError("no file for table " + std::to_string(i) + " in " + folder.string());
-    }
-    return tables;
-}
 
 GameSession::GameSession(RandomSource& game_random, RandomSource& pool_random, CIniFile& settings,
                          platform::Clock& clock, clsHiddenData& weekly_random)
@@ -86,6 +62,14 @@ void GameSession::LoadTables(const GameTables& tables) {
     items_.CheckTables();
     hand(item_checker_, kItemTables);
     hand(kingdom_checker_, kKingdomTables);
+}
+
+bool GameSession::LoadGameData(const std::filesystem::path& program_folder, clsFile& file) {
+    GameTables tables;
+    TableCollector collector(tables);
+    if (!ruvo::LoadGameData(program_folder, file, collector, collector, collector, collector)) return false;
+    LoadTables(tables);
+    return true;
 }
 
 void GameSession::NewGame(std::string_view origin, std::string_view name, const std::array<int16_t, 6>& arrBonus) {

@@ -12,6 +12,7 @@
 
 #include "battle/mng_battle.h"
 #include "economy/mng_item.h"
+#include "foundation/game_data.h"
 #include "foundation/hidden_data.h"
 #include "foundation/ini_file.h"
 #include "foundation/random_source.h"
@@ -21,14 +22,6 @@
 #include "screens/main_window_services.h"
 
 namespace ruvo {
-
-// The 24 game-data tables as the loader hands them over (UTF-8, records separated by CR-LF).
-using GameTables = std::array<std::string, 24>;
-
-// Reads tables from a folder of source files named by their two-digit table number ("00-...",
-// "01-...", up to "22-..."; "23-..." may be missing): lines starting with "#" are dropped, the
-// others joined by CR-LF. Throws GameError naming a table that has no file.
-GameTables ReadTableFolder(const std::filesystem::path& folder);
 
 class GameSession {
 public:
@@ -46,6 +39,9 @@ public:
     // then runs the economy's checks across its tables. A table that does not load throws
     // TableError.
     void LoadTables(const GameTables& tables);
+    // Reads the game-data archive beside the program and loads its tables as LoadTables does.
+    // False when the archive is missing or does not cut into its 24 tables.
+    bool LoadGameData(const std::filesystem::path& program_folder, clsFile& file);
 
     // A new game in the fixed order: people (the player), battle, kingdom, economy, then the
     // first weekly random value. arrBonus: indexes 0-4 add to the starting levels, 5 to the money.

@@ -3,6 +3,8 @@
 namespace ruvo {
 
 void ReleaseGlobals(Globals& globals) {
+    globals.managers.reset();
+    globals.cWeeklyRandom.reset();
     globals.cFile.reset();
     globals.cMethod.reset();
     globals.cMngSound.reset();

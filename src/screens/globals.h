@@ -12,6 +12,7 @@
 #include "foundation/ini_file.h"
 #include "foundation/sound_manager.h"
 #include "platform/sound_backend.h"
+#include "screens/game_session.h"
 
 namespace ruvo {
 
@@ -26,14 +27,16 @@ struct Globals {
     std::unique_ptr<platform::SoundBackend> sound_library;
     std::unique_ptr<clsMngSound> cMngSound;
     std::unique_ptr<clsMngImage> cMngImage;
-
-    // Made by the main window's start-up.
-    std::unique_ptr<clsHiddenData> cWeeklyRandom;
+    // The settings and the weekly random value are made with the managers, which keep
+    // references to them; the main window's start-up initialises and reads them.
     std::unique_ptr<CIniFile> cIni;
+    std::unique_ptr<clsHiddenData> cWeeklyRandom;
+    // The four managers (cMngItem, cMngBattle, cMngKingdom, cMngHuman), wired to each other.
+    std::unique_ptr<GameSession> managers;
 };
 
-// Releases the globals in the game's order; the image store goes last but for the settings, so
-// every picture outlives the managers that might still draw.
+// Releases the globals in the game's order: the managers first, the image store after every
+// other service, the settings last.
 void ReleaseGlobals(Globals& globals);
 
 }  // namespace ruvo

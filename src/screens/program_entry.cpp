@@ -25,13 +25,6 @@ uint32_t TimerSeed() {
     return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// Stands in for the four managers until they are built: their tables are read and checked by
-// the loader and then dropped.
-class UnbuiltManager final : public GameDataReceiver {
-public:
-    void SetData(int16_t, const std::string&) override {}
-};
-
 // Lets the window's events run until the window closes, which ends the loop with AppQuit.
 [[noreturn]] void RunUntilClosed(platform::GameWindow& window, platform::Clock& clock) {
     for (;;) {
@@ -46,13 +39,16 @@ int Main() {
     platform::InstanceLock instance_lock(platform::InstanceLock::PathFor(kApplicationTitle));
     if (!instance_lock.TryAcquire()) return 0;  // another copy is starting: end silently
 
-    Globals globals;
-    globals.dtStartTime = std::chrono::steady_clock::now();
+    const auto start_time = std::chrono::steady_clock::now();
     platform::SystemClock clock;
     platform::SdlMessageBox message_box;
     const platform::ProgramPaths paths = platform::ProgramPaths::OfRunningProgram();
-    // The protected stores refill their pools from a generator of their own.
+    // The game's generator is seeded once the managers exist; the protected stores refill their
+    // pools from a generator of their own.
+    SeededRandom random(0);
     SeededRandom store_random(TimerSeed() ^ 0x9E3779B9u);
+    Globals globals;
+    globals.dtStartTime = start_time;
 
     try {
         globals.cFile = std::make_unique<clsFile>(paths.Folder(), message_box);
@@ -60,13 +56,15 @@ int Main() {
         globals.sound_library = platform::OpenSoundBackend();
         globals.cMngSound = std::make_unique<clsMngSound>(*globals.sound_library);
         globals.cMngImage = std::make_unique<clsMngImage>();
-        SeededRandom random(TimerSeed());
+        globals.cIni = std::make_unique<CIniFile>();
+        globals.cWeeklyRandom = std::make_unique<clsHiddenData>(store_random);
+        globals.managers =
+            std::make_unique<GameSession>(random, store_random, *globals.cIni, clock, *globals.cWeeklyRandom);
+        random = SeededRandom(TimerSeed());
 
         platform::GameWindow window(clock);
         platform::FontLibrary fonts(platform::FaceTable::FromEnvironment());
-        UnbuiltManager item, battle, kingdom, people;
-        frmMain main_window(window, globals, fonts, message_box, paths, store_random,
-                            {item, battle, kingdom, people}, VersionDigits());
+        frmMain main_window(window, globals, fonts, message_box, paths, VersionDigits());
         try {
             const bool loaded = main_window.Form_Load();
             // The guard covers the start-up only: a copy started from now on runs normally.

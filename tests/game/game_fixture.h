@@ -7,11 +7,12 @@
 #include <string>
 
 #include "screens/game_session_headless.h"
+#include "tools/table_packing.h"
 
 namespace ruvo::game_test {
 
 inline const GameTables& FixtureTables() {
-    static const GameTables tables = ReadTableFolder(RUVO_TEST_DATA_DIR);
+    static const GameTables tables = tools::ReadTableFolder(RUVO_TEST_DATA_DIR);
     return tables;
 }
 

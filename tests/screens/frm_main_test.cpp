@@ -12,12 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoManager final : public GameDataReceiver {
-public:
-    void SetData(int16_t Index, const std::string&) override { ++tables; (void)Index; }
-    int tables = 0;
-};
-
 // The start-up against a copy of the built program folder, headless on a virtual clock.
 class FrmMainTest : public ::testing::Test {
 protected:
@@ -28,12 +22,15 @@ protected:
         globals.cMethod = std::make_unique<clsMethod>();
         globals.cMngSound = std::make_unique<clsMngSound>(sound);
         globals.cMngImage = std::make_unique<clsMngImage>();
+        globals.cIni = std::make_unique<CIniFile>();
+        globals.cWeeklyRandom = std::make_unique<clsHiddenData>(store_random);
+        globals.managers =
+            std::make_unique<GameSession>(game_random, store_random, *globals.cIni, clock, *globals.cWeeklyRandom);
     }
 
     frmMain& MainWindow() {
         if (!main_window) {
-            main_window = std::make_unique<frmMain>(window, globals, fonts, messages, paths, store_random,
-                                                    GameDataReceivers{item, battle, kingdom, people}, "0.1.1");
+            main_window = std::make_unique<frmMain>(window, globals, fonts, messages, paths, "0.1.1");
         }
         return *main_window;
     }
@@ -46,8 +43,8 @@ protected:
     platform::FontLibrary fonts{platform::FaceTable::Standard()};
     platform::RecordingMessageBox messages;
     testing::RecordingSoundBackend sound;
+    SeededRandom game_random{3};
     SeededRandom store_random{7};
-    NoManager item, battle, kingdom, people;
     Globals globals;
     std::unique_ptr<frmMain> main_window;
 };
@@ -55,10 +52,8 @@ protected:
 TEST_F(FrmMainTest, LoadsEverythingAndReportsTheStartUpTimeInTheCaption) {
     ASSERT_TRUE(MainWindow().Form_Load());
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_EQ(item.tables, 7);
-    EXPECT_EQ(battle.tables, 2);
-    EXPECT_EQ(kingdom.tables, 8);
-    EXPECT_EQ(people.tables, 6);
+    // The game data reached the managers.
+    EXPECT_EQ(globals.managers->Kingdom().GetAreaName(1), "リュシーレ平原");
     // 55 pictures, 19 masks and the darkened terrain.
     EXPECT_EQ(globals.cMngImage->Count(), 75u);
     EXPECT_TRUE(window.Caption().starts_with("ルヴォ　体験版0.1.1 起動にかかった時間"));

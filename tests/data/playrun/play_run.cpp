@@ -28,6 +28,7 @@
 
 #include "foundation/numbers.h"
 #include "screens/game_session_headless.h"
+#include "tools/table_packing.h"
 
 namespace {
 
@@ -407,7 +408,7 @@ int main(int argc, char** argv) {
             while (std::getline(list, part, ',')) seeds.push_back(static_cast<uint32_t>(std::stoul(part)));
         }
     }
-    const GameTables tables = ReadTableFolder(data);
+    const GameTables tables = tools::ReadTableFolder(data);
     for (const std::string& origin : origins) {
         for (const uint32_t seed : seeds) {
             const RunFigures run = Play(tables, origin, seed, years, detail);
