@@ -9,12 +9,11 @@
 #include "foundation/numbers.h"
 #include "foundation/palette.h"
 #include "foundation/picture_bytes.h"
+#include "screens/settings_file.h"
 
 namespace ruvo {
 namespace {
 
-constexpr std::string_view kSettingsFile = "ruvotrial.ini";
-constexpr std::string_view kSettingsSection = "Setting";
 constexpr std::string_view kTitlePictureFile = "Data/title.yrt";
 constexpr std::string_view kFaceName = "MS UI Gothic";
 constexpr int32_t kDefaultVolume = 50;
@@ -173,15 +172,7 @@ void frmMain::LoadSettings() {
         sound.SEVolume(std::get<int32_t>(ini.InitData("SEVolume", 1, kDefaultVolume)));
         return;
     }
-    for (int kind = 0; kind <= 25; ++kind) ini.Data("Report" + std::to_string(kind), "1");
-    ini.Data("BGMVolume", "50");
-    ini.Data("SEVolume", "50");
-    ini.Data("AutoReturn", "35");
-    ini.Data("ShowBattle", "1");
-    ini.Data("ShowAnimation", "1");
-    ini.Data("AutoSave", "1");
-    ini.Data("QueryUnload", "-1");
-    ini.Data("Wait", "10");
+    WriteDefaultSettings(ini);
     sound.BGMVolume(kDefaultVolume);
     sound.SEVolume(kDefaultVolume);
 }

@@ -4,19 +4,6 @@
 
 namespace ruvo {
 
-void WriteDefaultSettings(CIniFile& settings) {
-    settings.NowSection("Setting");
-    for (int kind = 0; kind <= 25; ++kind) settings.Data("Report" + std::to_string(kind), "1");
-    settings.Data("BGMVolume", "50");
-    settings.Data("SEVolume", "50");
-    settings.Data("AutoReturn", "35");
-    settings.Data("ShowBattle", "1");
-    settings.Data("ShowAnimation", "1");
-    settings.Data("AutoSave", "1");
-    settings.Data("QueryUnload", "-1");
-    settings.Data("Wait", "10");
-}
-
 bool ScriptedTurnMessages::Question(const std::string& body) {
     questions_.push_back(body);
     if (answers_.empty()) return true;

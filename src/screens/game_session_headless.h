@@ -18,12 +18,9 @@
 #include "platform/clock.h"
 #include "screens/game_session.h"
 #include "screens/main_window_services.h"
+#include "screens/settings_file.h"
 
 namespace ruvo {
-
-// Writes the settings a first start writes when there is no settings file, into the section
-// "Setting" (which becomes the current one).
-void WriteDefaultSettings(CIniFile& settings);
 
 // The turn screen as text: what went onto the log panel since it was last cleared.
 class RecordingTurnScreen final : public TurnScreen {
