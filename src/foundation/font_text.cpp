@@ -14,7 +14,7 @@ void clsFont::size(int16_t points) {
     size_ = points < 8 ? int16_t{8} : (points > 72 ? int16_t{72} : points);
 }
 
-platform::FontSpec CreateFontHandle(const clsFont& font) {
+platform::FontChoice CreateFontHandle(const clsFont& font) {
     return {font.Name(), FontCellHeight(font.size()), font.Bold()};
 }
 

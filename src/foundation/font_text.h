@@ -52,7 +52,7 @@ private:
 // The font a clsFont describes, ready to be fetched from the font library where text is drawn.
 // A description rather than an opened font: the library owns opened fonts, so a control holding
 // this has nothing to release and can never hold a font that was closed. Italic is not applied.
-platform::FontSpec CreateFontHandle(const clsFont& font);
+platform::FontChoice CreateFontHandle(const clsFont& font);
 
 // Text-format flags of a control's alignment settings: horizontal 2 centre, 3 right, else left;
 // single line, else word wrap with edit-control breaking; vertical 2 centre, 1 bottom, else top.

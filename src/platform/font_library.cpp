@@ -120,13 +120,13 @@ FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
-Font& FontLibrary::Get(const FontSpec& spec) {
-    if (spec.pixel_height < 1) throw std::invalid_argument("font cell height below 1 pixel");
-    const std::string& file = faces_.FileFor(spec.face);
-    auto key = std::make_tuple(file, spec.pixel_height, spec.bold);
+Font& FontLibrary::Get(const FontChoice& choice) {
+    if (choice.pixel_height < 1) throw std::invalid_argument("font cell height below 1 pixel");
+    const std::string& file = faces_.FileFor(choice.face);
+    auto key = std::make_tuple(file, choice.pixel_height, choice.bold);
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
-        std::unique_ptr<Font> font(new Font(file, spec.pixel_height, spec.bold));
+        std::unique_ptr<Font> font(new Font(file, choice.pixel_height, choice.bold));
         found = fonts_.emplace(std::move(key), std::move(font)).first;
     }
     return *found->second;

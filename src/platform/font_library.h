@@ -26,11 +26,11 @@ inline constexpr const char* kIpaPGothicFile = "/usr/share/fonts/opentype/ipafon
 
 // A font as the game describes one: face name, cell height in pixels (the line pitch), bold.
 // Italic, underline and the like are never asked for.
-struct FontSpec {
+struct FontChoice {
     std::string face;
     int pixel_height = 0;
     bool bold = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontChoice&) const = default;
 };
 
 // A font file could not be opened: the installation is broken.
@@ -110,9 +110,9 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The font for the spec, opened on first use; FontError when its file cannot be opened,
+    // The font of that choice, opened on first use; FontError when its file cannot be opened,
     // std::invalid_argument for a cell height below 1.
-    Font& Get(const FontSpec& spec);
+    Font& Get(const FontChoice& choice);
 
 private:
     FaceTable faces_;

@@ -53,7 +53,7 @@ TEST(CreateFontHandle, DescribesTheFontIgnoringItalic) {
     font.size(9);
     font.Bold(true);
     font.Italic(true);
-    EXPECT_EQ(CreateFontHandle(font), (platform::FontSpec{"MS UI Gothic", 12, true}));
+    EXPECT_EQ(CreateFontHandle(font), (platform::FontChoice{"MS UI Gothic", 12, true}));
 }
 
 TEST(DrawGradient, TwiceTheWidthPlusOneLinesFromStartToEndColour) {
