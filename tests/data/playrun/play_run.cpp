@@ -3,15 +3,19 @@
 // origin (or one) and each seed, and prints the figures the design is measured by: money,
 // population, open areas, technologies, rank, buildings, explored tiles, contribution, culture and
 // formations at the end of each year, the requests delivered, the months whose request the
-// storehouse could meet (a hunt counts: a party could be sent) and any price that left its bounds.
+// storehouse could meet (a hunt counts: a party could be sent), the delivery requests that went
+// unmet (by request and by year, over all runs) and any price that left its bounds.
 // It measures the balance of the tables, not the program. --detail 1 adds the buildings, prices
 // and one week's log every two years and the month's request; with PLAYRUN_WEEKS set in the
 // environment every week's log and money are printed.
 //
 // The player: keeps one technology in research (the cheapest whose prerequisites are known),
-// sells every goods kind automatically above a small keep (holding back the goods of an open
-// delivery), explores one tile every three weeks, builds on explored tiles and in the capital in
-// turn when the money allows (two buildings at a time, toward the month's delivery first), grows
+// sells every goods kind automatically above a keep: it prepares for the requests of its rank
+// (the deliveries it can be asked for now and after its next promotion) by holding back the
+// largest quantity any of them asks of each goods kind, explores one tile every three weeks,
+// builds on explored tiles and in the capital in turn when the money allows (two buildings at a
+// time, toward the month's delivery first, then toward the goods of its rank's other deliveries
+// that it lacks), grows
 // the storehouse when rich, keeps the science and culture buildings invested, and delivers the
 // month's request when the storehouse holds it. Exploration and building are played out directly
 // on the managers, as the dialogs would; it never hires, fights on purpose or makes proposals.
@@ -61,6 +65,8 @@ struct RunFigures {
     int delivered = 0;
     int months = 0;
     int deliverable_months = 0;  // months whose request the storehouse could meet at some point
+    std::map<int16_t, int> unmet;  // delivery request -> months it was open and never met
+    std::vector<int> unmet_by_month;  // month of the game (0 = the first) -> unmet deliveries
     int price_faults = 0;
     std::string ending = "no";
 };
@@ -69,16 +75,31 @@ class Player {
 public:
     explicit Player(HeadlessGame& game) : game_(game), session_(game.Session()) {}
 
-    void SetUp() {
-        for (const clsProduce& goods : session_.Items().ProduceRecords()) {
-            const int32_t keep = goods.PropPreservation() ? 20 : 0;
-            session_.Items().AutoSellSetting(goods.PropID(), static_cast<int16_t>(goods.PropMinPrice()), 0, true, true, 0,
-                                             keep);
+    void SetUp() { Prepare(); }
+
+    // The stock kept of each goods kind: 20, or the largest quantity a delivery of the player's
+    // request ranks asks of it (requests go to the rank below theirs, so rank r is asked those of
+    // rank r + 1, and after a promotion those of r + 2).
+    void Prepare() {
+        const int32_t rank = People().DataGetAsLong("rank");
+        const int32_t storage = People().DataGetAsLong("storage");
+        if (rank == prepared_rank_ && storage == prepared_storage_) return;
+        prepared_rank_ = rank;
+        prepared_storage_ = storage;
+        reserve_.clear();
+        for (const clsQuest& quest : Kingdom().Quests()) {
+            if (quest.PropQuestType() != "納品") continue;
+            if (quest.PropRank() != std::min(rank + 1, 7) && quest.PropRank() != std::min(rank + 2, 7)) continue;
+            reserve_[quest.PropQuestItem()] = std::max(reserve_[quest.PropQuestItem()], quest.PropValue());
+        }
+        for (const clsProduce& goods : Items().ProduceRecords()) {
+            if (goods.PropPreservation()) Keep(goods.PropID(), 0);
         }
     }
 
     // The player's moves between two turns.
     void Week(int32_t week, RunFigures& figures) {
+        Prepare();
         Research();
         if (week % 3 == 0) Explore();
         Storage();
@@ -177,11 +198,21 @@ private:
     // toward them first (the mine of a material, the workshop of a ware and its material's mine).
     std::vector<int16_t> Focus() {
         std::vector<int16_t> types;
-        if (Kingdom().GetMonthlyQuest() < 1 || Kingdom().GetQuestDetail(1, 0) != "納品") return types;
-        const int16_t goods = ParseInt16(Kingdom().GetQuestDetail(2, 0)).value_or(0);
-        std::vector<int16_t> wanted = {goods};
-        const int16_t material = ParseInt16(Items().GetProduceDetail(goods, 2)).value_or(0);
-        if (material > 0) wanted.push_back(material);
+        std::vector<int16_t> requested;
+        if (Kingdom().GetMonthlyQuest() >= 1 && Kingdom().GetQuestDetail(1, 0) == "納品") {
+            requested.push_back(ParseInt16(Kingdom().GetQuestDetail(2, 0)).value_or(0));
+        }
+        for (const auto& [goods, quantity] : reserve_) {
+            if (Stock(goods) < quantity && Items().ProduceRecords().Item(IdKey(goods)).PropPreservation()) {
+                requested.push_back(goods);
+            }
+        }
+        std::vector<int16_t> wanted;
+        for (const int16_t goods : requested) {
+            wanted.push_back(goods);
+            const int16_t material = ParseInt16(Items().GetProduceDetail(goods, 2)).value_or(0);
+            if (material > 0) wanted.push_back(material);
+        }
         for (const int16_t want : wanted) {
             for (const clsConstruct& type : Kingdom().Constructs()) {
                 if (type.PropProduce() == want || (want <= 9 && ((type.PropResource() >> (want - 1)) & 1) != 0)) {
@@ -284,31 +315,50 @@ private:
                       << Kingdom().GetQuestDetail(7, 0) << " " << Items().GetProduceDetail(goods, 1) << " " << needed
                       << " stock " << Items().GetProduceDetail(goods, 14) << "\n";
         }
-        if (ParseInt32(Items().GetProduceDetail(goods, 14)).value_or(0) >= needed && !month_deliverable_) {
+        if (Stock(goods) >= needed && !month_deliverable_) {
             month_deliverable_ = true;
             ++figures.deliverable_months;
+        }
+        if (week % 4 == 3 && !month_deliverable_) {
+            ++figures.unmet[quest];
+            const auto month = static_cast<std::size_t>(week / 4);
+            if (figures.unmet_by_month.size() <= month) figures.unmet_by_month.resize(month + 1, 0);
+            ++figures.unmet_by_month[month];
         }
         std::string message;
         bool unit = false;
         if (Kingdom().CheckQuest(message, unit) && !unit && Kingdom().SetQuest()) {
             ++figures.delivered;
-            KeepForRequest(goods, 0);
+            Keep(goods, 0);
         } else {
-            KeepForRequest(goods, needed);
+            Keep(goods, needed);
         }
     }
 
-    // While a delivery is open its goods are kept back from the auto-sale.
-    void KeepForRequest(int16_t goods, int32_t needed) {
+    int32_t Stock(int16_t goods) { return ParseInt32(Items().GetProduceDetail(goods, 14)).value_or(0); }
+
+    // The auto-sale keeps back the rank's reserve of a goods kind, and while a delivery is open at
+    // least what it asks.
+    void Keep(int16_t goods, int32_t needed) {
         const clsProduce& record = Items().ProduceRecords().Item(IdKey(goods));
-        if (!record.PropPreservation()) return;
-        Items().AutoSellSetting(goods, static_cast<int16_t>(record.PropMinPrice()), 0, true, true, 0, std::max(20, needed));
+        if (!record.PropPreservation()) {
+            Items().AutoSellSetting(goods, static_cast<int16_t>(record.PropMinPrice()), 0, true, true, 0, 0);
+            return;
+        }
+        const auto reserve = reserve_.find(goods);
+        // Never more than most of the storehouse, or the surplus would be lost instead of sold.
+        const int32_t room = People().DataGetAsLong("storage") * 3 / 4;
+        const int32_t keep = std::min(room, std::max({20, needed, reserve == reserve_.end() ? 0 : reserve->second}));
+        Items().AutoSellSetting(goods, static_cast<int16_t>(record.PropMinPrice()), 0, true, true, 0, keep);
     }
 
     HeadlessGame& game_;
     GameSession& session_;
     std::vector<int16_t> builders_;
     bool month_deliverable_ = false;
+    int32_t prepared_rank_ = -1;
+    int32_t prepared_storage_ = -1;
+    std::map<int16_t, int32_t> reserve_;  // goods -> stock kept for the rank's deliveries
     std::vector<int16_t> focus_;
     bool capital_turn_ = false;
 
@@ -409,12 +459,19 @@ int main(int argc, char** argv) {
         }
     }
     const GameTables tables = tools::ReadTableFolder(data);
+    std::map<int16_t, int> unmet;
+    std::vector<int> unmet_by_month;
     for (const std::string& origin : origins) {
         for (const uint32_t seed : seeds) {
             const RunFigures run = Play(tables, origin, seed, years, detail);
             std::cout << origin << " seed " << seed << " ended=" << run.ending << " delivered=" << run.delivered << "/"
                       << run.months << " meetable=" << run.deliverable_months << " price_faults=" << run.price_faults
                       << "\n";
+            for (const auto& [quest, months] : run.unmet) unmet[quest] += months;
+            for (std::size_t m = 0; m < run.unmet_by_month.size(); ++m) {
+                if (unmet_by_month.size() <= m) unmet_by_month.resize(m + 1, 0);
+                unmet_by_month[m] += run.unmet_by_month[m];
+            }
             for (std::size_t y = 0; y < run.years.size(); ++y) {
                 const YearFigures& f = run.years[y];
                 std::cout << "  year " << y + 1 << ": money " << f.money << " population " << f.population << " areas "
@@ -423,5 +480,19 @@ int main(int argc, char** argv) {
             }
         }
     }
+    // The months whose delivery the prepared player could not meet, over all runs.
+    std::cout << "unmet deliveries by request:";
+    for (const auto& [quest, months] : unmet) std::cout << " " << quest << "x" << months;
+    std::cout << "\nunmet deliveries by year:";
+    for (std::size_t y = 0; y * 12 < unmet_by_month.size(); ++y) {
+        int sum = 0;
+        for (std::size_t m = y * 12; m < std::min(unmet_by_month.size(), y * 12 + 12); ++m) sum += unmet_by_month[m];
+        std::cout << " " << y + 1 << ":" << sum;
+    }
+    std::cout << "\nunmet deliveries by month:";
+    for (std::size_t m = 0; m < unmet_by_month.size(); ++m) {
+        if (unmet_by_month[m] > 0) std::cout << " " << m + 1 << ":" << unmet_by_month[m];
+    }
+    std::cout << "\n";
     return 0;
 }
