@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-color-emoji fonts-symbola zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev
+  xfonts-base  # the core X fonts SDL's message box draws with; without them no box appears
 )
 
 missing=()
