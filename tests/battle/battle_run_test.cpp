@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "battle/sound_manager_effects.h"
@@ -308,6 +309,50 @@ TEST(BattleRun, SubjugationEndsEvenBetweenFeebleSides) {
     clsBattle battle(random, nullptr);
     battle.BattleSubjugate(party, monster, 2, Rule(false, false));
     EXPECT_TRUE(party.PropPhysical() == 0 || monster.PropPhysical() == 0);
+}
+
+// --- The same seed, the same fight ---------------------------------------------------------------
+
+// Everything one shown fight did: each message, hit and wait, and how both sides ended.
+struct FightRecord {
+    std::vector<std::string> events;
+    std::vector<uint32_t> times;
+    int16_t party_left;
+    int16_t monster_left;
+    bool operator==(const FightRecord&) const = default;
+};
+
+FightRecord Fight(uint32_t game_seed, int16_t week, bool subjugate) {
+    SeededRandom random{game_seed};
+    FakeStage stage;
+    clsUnit party = Side("隊長", 12, 9, 100, 2);
+    party.PropPower(7);
+    party.PropLogic(20);
+    clsUnit monster = Side("ゴーレム", 14, 11, 90, 2);
+    clsBattle battle(random, &stage.stage);
+    if (subjugate) {
+        battle.BattleSubjugate(party, monster, week, Rule(false, true, true));
+    } else {
+        battle.BattleStart(party, monster, week, Rule(false, true, true));
+    }
+    return {stage.host.log.events, stage.host.log.times, party.PropPhysical(), monster.PropPhysical()};
+}
+
+TEST(BattleRun, SameSeedGivesTheSameFightEveryRun) {
+    for (const bool subjugate : {false, true}) {
+        std::vector<FightRecord> by_seed;
+        for (const uint32_t game_seed : {1u, 42u, 2026u, 77777u}) {
+            for (const int16_t week : {3, 8}) {
+                const FightRecord first = Fight(game_seed, week, subjugate);
+                EXPECT_EQ(Fight(game_seed, week, subjugate), first)
+                    << (subjugate ? "subjugation" : "encounter") << " seed " << game_seed << " week " << week;
+                if (week == 8) by_seed.push_back(first);
+            }
+        }
+        // The blows really follow the game's random source: other seeds fight other fights.
+        EXPECT_LT(std::count(by_seed.begin(), by_seed.end(), by_seed.front()), std::ssize(by_seed))
+            << (subjugate ? "subjugation" : "encounter");
+    }
 }
 
 // --- Unseen fights ------------------------------------------------------------------------------
