@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "foundation/save_text.h"
 #include "game/game_fixture.h"
 #include "game/scripted_player.h"
@@ -12,15 +14,15 @@ namespace {
 
 constexpr uint32_t kSeed = 4242;
 
-// Fifty weeks of a played game; every action kind must have been given.
-std::unique_ptr<HeadlessGame> PlayedGame(ScriptedPlayer*& player_out, std::unique_ptr<ScriptedPlayer>& keep) {
+// Fifty weeks of a played game; `given` receives how many actions of each kind were given.
+std::unique_ptr<HeadlessGame> PlayedGame(std::array<int32_t, 7>* given = nullptr) {
     auto game = NewFixtureGame(kSeed);
-    keep = std::make_unique<ScriptedPlayer>(game->Session());
-    player_out = keep.get();
+    ScriptedPlayer player(game->Session());
     for (int32_t week = 0; week < 50; ++week) {
-        keep->BeforeWeek(week);
+        player.BeforeWeek(week);
         EXPECT_EQ(game->RunWeek(), TurnEnding::kCompleted) << week;
     }
+    if (given != nullptr) *given = player.Given();
     return game;
 }
 
@@ -36,10 +38,9 @@ std::string PlayOn(HeadlessGame& game, int32_t from_week, int32_t weeks) {
 }
 
 TEST(SaveBody, RoundTripsAfterFiftyPlayedWeeksAndPlaysOnAlike) {
-    ScriptedPlayer* player = nullptr;
-    std::unique_ptr<ScriptedPlayer> keep;
-    auto original = PlayedGame(player, keep);
-    for (int kind = 1; kind <= 6; ++kind) EXPECT_GT(player->Given()[static_cast<std::size_t>(kind)], 0) << kind;
+    std::array<int32_t, 7> given{};
+    auto original = PlayedGame(&given);
+    for (int kind = 1; kind <= 6; ++kind) EXPECT_GT(given[static_cast<std::size_t>(kind)], 0) << kind;
 
     const std::string body = original->Session().GetSaveBody();
     EXPECT_EQ(SplitText(body, ',').size(), 6u);
@@ -70,9 +71,7 @@ TEST(SaveBody, LoadsOverARunningGame) {
 }
 
 TEST(SaveBody, ADamagedBodyChangesNothing) {
-    ScriptedPlayer* player = nullptr;
-    std::unique_ptr<ScriptedPlayer> keep;
-    auto donor = PlayedGame(player, keep);
+    auto donor = PlayedGame();
     const std::string good = donor->Session().GetSaveBody();
     const std::vector<std::string_view> sections = SplitText(good, ',');
     ASSERT_EQ(sections.size(), 6u);

@@ -2,7 +2,8 @@
 // A player who decides the same way every time, through the same operations the dialogs use:
 // before each week every idle hired person gets an action, in a rotation over the six kinds
 // (search, recruiting, mercenaries, construction, exploration, subjugation), falling back to a
-// search when a kind cannot be given that week; a requested hunt is taken as soon as it comes. Shared by the game tests and the benchmarks.
+// search when a kind cannot be given that week; a requested hunt is taken as soon as it comes.
+// Shared by the game tests and the benchmarks.
 
 #include <array>
 #include <cstdint>
@@ -74,7 +75,6 @@ private:
 
     bool Give(int16_t id, int32_t kind) {
         clsMngHuman& people = session_.People();
-        clsMngKingdom& kingdom = session_.Kingdom();
         bool given = false;
         switch (kind) {
             case 1:
@@ -90,7 +90,6 @@ private:
             default: break;
         }
         if (given) ++given_[static_cast<std::size_t>(kind)];
-        (void)kingdom;
         return given;
     }
 

@@ -76,12 +76,6 @@ TEST(WeekEndings, WithEveryReportSwitchOffOnlyAlwaysShownLinesAreShown) {
     }
 }
 
-}  // namespace
-}  // namespace ruvo::game_test
-
-namespace ruvo::game_test {
-namespace {
-
 // The log of the week that ended the game, and its notice.
 void ExpectDeathEnding(HeadlessGame& game, const std::string& notice) {
     EXPECT_EQ(game.Messages().Notices(), std::vector<std::string>{notice});
