@@ -11,6 +11,8 @@
 #include <string>
 
 #include "foundation/numbers.h"
+#include "people/player_name.h"
+#include "platform/encoding.h"
 #include "screens/game_session_headless.h"
 #include "tools/table_packing.h"
 
@@ -61,22 +63,16 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 }
 
 // What the new-game screen refuses: an origin not offered, an empty name, a name of more than 8
-// characters, a reserved name, or characters that would break the save ("," "/" ":" ";" "\" and
-// control characters).
+// characters, a reserved name, or characters that a saved game cannot keep.
 std::string NewGameProblem(const ruvo::HeadlessGame& game, const Options& options) {
     bool offered = false;
     for (const ruvo::clsGetGridData& row : game.Session().People().GetPlayerTypeList()) {
         offered = offered || row.Data(1) == options.origin;
     }
     if (!offered) return "no origin is named " + options.origin;
-    std::size_t characters = 0;
-    for (const unsigned char c : options.name) {
-        if ((c & 0xC0) != 0x80) ++characters;
-        if (c < 0x20 || c == 0x7F || c == ',' || c == '/' || c == ':' || c == ';' || c == '\\') {
-            return "the name holds a character a save cannot keep";
-        }
-    }
+    const std::size_t characters = ruvo::platform::Utf16Length(options.name);
     if (characters == 0 || characters > 8) return "the name must have 1 to 8 characters";
+    if (!ruvo::NameCharactersAllowed(options.name)) return "the name holds a character a save cannot keep";
     if (!game.Session().People().CheckPlayerName(options.name)) return "the name is reserved";
     return "";
 }
