@@ -75,6 +75,26 @@ TEST_F(NewGameTest, SecondGameKeepsNothingOfTheFirst) {
     EXPECT_EQ(people.GetPlayTime(), "0:0:0");
 }
 
+TEST_F(NewGameTest, NewGameForgetsTheLastTurnsRecordingAndCharge) {
+    // A turn of the first game charges a proposal and records the 兵士 player's levels (logic
+    // 2); the 学者 player of the next game starts at logic 8.
+    NewGame();
+    people.AddProposal(1, true);
+    people.DataSet("curcontribution", 100, 1);
+    people.TurnProposalCheck();
+    ASSERT_TRUE(people.ProposalCharged());
+    people.RecordingStart();
+
+    NewGame("学者");
+    EXPECT_FALSE(people.ProposalCharged());
+    // The idle player trains logic, its best status (d odd), and no level rises this week.
+    random.Draw(1, 0, 100);
+    NoBonusExp();
+    EXPECT_EQ(people.RecordingEnd(), "");
+    EXPECT_EQ(random.Pending(), 0u);
+    EXPECT_EQ(random.Overdrawn(), 0);
+}
+
 TEST_F(NewGameTest, UnknownOriginAddsNoPlayer) {
     NewGame();
     random.Draw(5, 1, 25).Draw(5, 1, 25).Draw(5, 1, 25).Draw(5, 1, 25).Draw(5, 1, 25);

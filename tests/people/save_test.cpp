@@ -120,6 +120,18 @@ TEST_F(SaveTest, LoadingResetsWhatATurnLeftBehind) {
     EXPECT_EQ(random.Overdrawn(), 0);
 }
 
+TEST_F(SaveTest, PersonsTheTextDoesNotNameKeepTheirValues) {
+    const std::vector<std::string> parts = Parts(people.GetSaveData());
+    people.AddHumanEffect(1, 1);  // after the save
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // The persons without アラン's entry, the first one.
+        text += (i ? "/" : "") + (i == 2 ? parts[2].substr(parts[2].find(':') + 1) : parts[i]);
+    }
+    ASSERT_TRUE(people.SetSaveData(text));
+    EXPECT_EQ(Person(1).PropHumanEffect(), 1);
+}
+
 TEST_F(SaveTest, DamagedTextsAreRefusedAndChangeNothing) {
     Play();
     const std::string good = people.GetSaveData();
