@@ -37,8 +37,13 @@ GameTables ReadTableFolder(const std::filesystem::path& folder) {
     std::array<bool, kGameDataTables> found{};
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        const std::optional<int16_t> number = name.size() > 3 && name[2] == '-' ? ParseInt16(name.substr(0, 2)) : std::nullopt;
+        // Only "NN-name.txt": an editor's backup beside a source ("07-persons.txt~") is no table.
+        const bool source_name = name.size() > 7 && name[2] == '-' && name.ends_with(".txt");
+        const std::optional<int16_t> number = source_name ? ParseInt16(name.substr(0, 2)) : std::nullopt;
         if (!number || *number < 0 || *number >= kGameDataTables) continue;
+        if (found[static_cast<std::size_t>(*number)]) {
+            throw PackError(folder.string() + ": two sources for table " + std::to_string(*number));
+        }
         const std::vector<uint8_t> source = ReadWholeFile(entry.path().string());
         std::string& table = tables[static_cast<std::size_t>(*number)];
         for (const std::string& record : ReadTableRecords(std::string(source.begin(), source.end()), name)) {

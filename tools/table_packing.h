@@ -17,8 +17,8 @@ namespace ruvo::tools {
 std::vector<std::string> ReadTableRecords(std::string_view source, std::string_view file_name);
 
 // The tables of a folder of sources named by their two-digit number ("00-technologies.txt" ...),
-// each as its manager receives it: records joined by CR-LF. Table 23 may be missing; any other
-// missing table throws PackError.
+// each as its manager receives it: records joined by CR-LF. Other files are ignored. Table 23 may
+// be missing; any other missing table, or two sources of one table, throws PackError.
 GameTables ReadTableFolder(const std::filesystem::path& folder);
 
 // Records joined by CR-LF, tables by ";".

@@ -54,6 +54,40 @@ TEST(PackGameData, NeedsExactly24Tables) {
     EXPECT_THROW(PackGameData(std::vector<Records>(25)), PackError);
 }
 
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    WriteWholeFile(path.string(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+// A folder of sources for tables 0 to 22, table n holding the record "n,x".
+void WriteTableSources(const std::filesystem::path& folder) {
+    for (int n = 0; n < 23; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        WriteText(folder / (number + "-table.txt"), std::to_string(n) + ",x\n");
+    }
+}
+
+TEST(ReadTableFolder, ReadsEachTableFromItsOwnSourceOnly) {
+    testing::TempFolder folder;
+    WriteTableSources(folder.path());
+    for (const char* other : {"07-table.txt~", "07-table.txt.orig", "README"}) WriteText(folder / other, "7,stale\n");
+    const GameTables tables = ReadTableFolder(folder.path());
+    EXPECT_EQ(tables[7], "7,x\r\n") << "an editor's backup is no second source";
+    EXPECT_EQ(tables[22], "22,x\r\n");
+    EXPECT_EQ(tables[23], "") << "table 23 may be missing";
+}
+
+TEST(ReadTableFolder, RefusesAMissingTableOrTwoSourcesOfOne) {
+    testing::TempFolder missing;
+    WriteTableSources(missing.path());
+    std::filesystem::remove(missing / "05-table.txt");
+    EXPECT_THROW(ReadTableFolder(missing.path()), PackError);
+
+    testing::TempFolder twice;
+    WriteTableSources(twice.path());
+    std::filesystem::copy_file(twice / "05-table.txt", twice / "05-other.txt");
+    EXPECT_THROW(ReadTableFolder(twice.path()), PackError);
+}
+
 // What the packer writes, the game reads back table by table.
 TEST(PackGameData, TheGameLoadsWhatThePackerWrites) {
     std::vector<Records> tables(24);
