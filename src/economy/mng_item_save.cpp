@@ -57,7 +57,7 @@ void clsMngItem::SetSaveData(std::string_view strData) {
 
     const SaveFields counters = SaveFields::AtLeast(parts[0], ':', 4, "the economy's counters");
     auto counter = [&](std::size_t index, const char* what) {
-        return NotNegative(SaveFields::AtLeast(counters.Text(index), ';', 1, what).Int32(0), what);
+        return NotNegative(SaveInt32(counters.Text(index), what), what);
     };
     int32_t item_serial = counter(0, "item serial");
     int32_t factor_serial = counter(1, "factor serial");

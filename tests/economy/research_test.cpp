@@ -131,6 +131,7 @@ TEST_F(ResearchTest, ResearchGrowsWeekByWeekUntilTheTechnologyIsGained) {
 
 TEST_F(ResearchTest, AGainedTechnologyReportsItsWholeBlock) {
     kingdom.buildings_of_tech[16] = {"製鉄所"};
+    kingdom.buildings_of_tech[24] = {"探索所"};
     item.AddTechStart(16);
     item.AddTechStart(24);
     item.TechnologyResearchAdd(500);  // invested items bring it to its requirement at once
@@ -147,7 +148,9 @@ TEST_F(ResearchTest, AGainedTechnologyReportsItsWholeBlock) {
     EXPECT_EQ(item.ResearchQueueIDs(), (std::vector<int16_t>{24}));
 
     item.TechnologyResearchAdd(100);
-    EXPECT_EQ(item.TurnTechnology(), "技術[探索術]を獲得しました\r\n探索で資金が獲得できるようになりました");
+    EXPECT_EQ(item.TurnTechnology(),
+              "技術[探索術]を獲得しました\r\n探索所が建設可能になりました\r\n探索で資金が獲得できるようになりました")
+        << "the technology-24 line comes after the building lines";
     EXPECT_EQ(kingdom.history, (std::vector<std::pair<int32_t, int32_t>>{{4, 16}, {4, 24}}));
 }
 

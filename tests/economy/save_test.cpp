@@ -122,6 +122,7 @@ TEST_F(SaveTest, ADamagedTextIsRefusedAndChangesNothing) {
         {"three counters", WithPart(good, 0, "1:2:3")},
         {"counter not a number", WithPart(good, 0, "x:0:0:0")},
         {"negative points", WithPart(good, 0, "0:0:-5:0")},
+        {"counter of two fields", WithPart(good, 0, "3;9:2:0:256")},
         {"goods record of 11 fields", WithPart(good, 1, "2;True;11;3;0;False;40;12;7;2;5")},
         {"goods flag", WithPart(good, 1, "2;Yes;11;3;0;False;40;12;7;2;5;1")},
         {"goods price with a fraction", WithPart(good, 1, "2;True;11;3;0;False;40.5;12;7;2;5;1")},
