@@ -8,9 +8,6 @@
 #include "kingdom/mng_kingdom.h"
 
 namespace ruvo {
-namespace {
-
-}  // namespace
 
 struct clsMngKingdom::SavedState {
     std::array<int32_t, 8> values{};
@@ -63,7 +60,10 @@ bool clsMngKingdom::ReadSave(std::string_view text, SavedState& state) const {
     const SaveFields sections = SaveFields::Exactly(text, '/', 6, "kingdom section");
 
     const SaveFields values = SaveFields::Exactly(sections.Text(0), ':', 13, "kingdom values");
-    for (std::size_t i = 0; i < 8; ++i) state.values[i] = values.Int32(i);
+    // Each value within its store's bounds: no step of the game takes one outside them.
+    const std::array<const clsHiddenData*, 8> stores = {&population_, &price_of_land_, &affluence_, &north_,
+                                                        &south_,      &west_,          &east_,      &date_};
+    for (std::size_t i = 0; i < 8; ++i) state.values[i] = values.Int32(i, stores[i]->Min(), stores[i]->Max());
     state.army_research = values.Text(8);
     state.quest_id = values.Int16(9);
     state.quest_done = values.Boolean(10);
@@ -89,8 +89,15 @@ bool clsMngKingdom::ReadSave(std::string_view text, SavedState& state) const {
     std::set<int16_t> building_ids;
     for (const std::string_view record : SaveRecords(sections.Text(2))) {
         const SaveFields fields = SaveFields::AtLeast(record, ';', 7, "building record");
-        const SavedState::Building building{fields.Int16(0), fields.Int16(1), fields.Int16(2), fields.Int16(3),
-                                            fields.Int32(4), fields.Int16(5), fields.Int32(6)};
+        // Weeks left below 0 would never reach "finished", and a site other than the capital or a
+        // tile would leave a building that no list shows and nothing can demolish.
+        const SavedState::Building building{fields.Int16(0),
+                                            fields.Int16(1),
+                                            fields.Int16(2),
+                                            static_cast<int16_t>(fields.Int32(3, 0, 32767)),
+                                            fields.Int32(4, 0, 2147483647),
+                                            fields.Int16(5),
+                                            fields.Int32(6, kSiteCapital, kSiteTile)};
         // Every building needs its own key and a type the tables know.
         if (building.id < 1 || !building_ids.insert(building.id).second) return false;
         if (!constructs_.Contains(IdKey(building.construct))) return false;

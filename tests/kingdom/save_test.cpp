@@ -99,6 +99,13 @@ TEST_F(SaveText, DamagedTextsAreRefusedAndChangeNothing) {
         return join(parts);
     };
     const std::string values = sections[0];
+    // The values section with field `index` (from 0) replaced.
+    const auto value_with = [&](std::size_t index, const std::string& field) {
+        std::string text = values;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < index; ++i) start = text.find(':', start) + 1;
+        return with(0, text.replace(start, text.find(':', start) - start, field));
+    };
     const std::string damaged[] = {
         "",
         good.substr(0, good.rfind('/')),                                  // five sections
@@ -109,12 +116,19 @@ TEST_F(SaveText, DamagedTextsAreRefusedAndChangeNothing) {
         with(0, "520:600:0:3:0:0:2:57:北方面:1:Maybe:5:4"),               // a flag that is not True/False
         with(0, "520:600:0:3:0:0:2:57:北方面:77:False:5:4"),              // a request the tables lack
         with(0, "520:600:0:3:0:0:2:57:北方面:1:False:5:3"),               // next ID already in use
+        value_with(0, "-1"),                                              // values outside their stores' bounds
+        value_with(2, "1000"),
+        value_with(4, "101"),
+        value_with(7, "-1"),
         with(1, sections[1] + ":1;1;1;0;0;0;0"),                          // a tile record too short
         with(1, sections[1] + ":1;1;1;0;0;99;0;0;1"),                     // a tile on a missing building
         with(2, sections[2] + ":3;1;-1;0;0;0;1"),                         // the same building twice
         with(2, sections[2] + ":5;44;-1;0;0;0;1"),                        // a type the tables lack
         with(2, "2;11;9;5;0;0"),                                          // a building record too short
         with(2, sections[2] + ":7;1;-1;0;x;0;1"),
+        with(2, sections[2] + ":1;3;-1;-1;0;0;1"),                        // weeks left below 0
+        with(2, sections[2] + ":1;3;-1;0;-4;0;1"),                        // negative experience
+        with(2, sections[2] + ":1;3;-1;0;0;0;3"),                         // neither capital nor tile
         with(3, sections[3] + ":1;2"),
         with(4, sections[4] + ":5;yes"),
         with(5, sections[5] + ":5"),
@@ -123,6 +137,10 @@ TEST_F(SaveText, DamagedTextsAreRefusedAndChangeNothing) {
         EXPECT_FALSE(kingdom.SetSaveData(text)) << text.substr(0, 120);
         EXPECT_EQ(kingdom.GetSaveData(), good);
     }
+    // The same records undamaged are taken.
+    EXPECT_TRUE(kingdom.SetSaveData(value_with(2, "999")));
+    EXPECT_TRUE(kingdom.SetSaveData(with(2, sections[2] + ":1;3;-1;0;0;0;1")));
+    EXPECT_EQ(kingdom.GetCityConstructionCount(), 1);
     EXPECT_TRUE(kingdom.SetSaveData(good));
 }
 
