@@ -27,14 +27,27 @@ inline void LoadFixtureTables(clsMngItem& item) {
     item.SetData(21, FixtureTable("21-goods-attributes.txt"));
 }
 
-class EconomyTest : public ::testing::Test {
-protected:
-    EconomyTest() {
+// An item manager with the fixture tables, wired to fakes of its neighbours; no game started yet,
+// as at the title screen.
+struct EconomyWorld {
+    EconomyWorld() {
         weekly.ClassInit(100, kApplicationTitle);
         LoadFixtureTables(item);
         item.Wire(kingdom, people, window, weekly);
-        NewGame("孤児");
     }
+
+    SeededRandom pool{20261212};
+    ScriptedRandom game{0.5f};
+    clsHiddenData weekly{pool};
+    FakeKingdom kingdom;
+    FakePeople people;
+    FakeMainWindow window;
+    clsMngItem item{game, pool};
+};
+
+class EconomyTest : public ::testing::Test, protected EconomyWorld {
+protected:
+    EconomyTest() { NewGame("孤児"); }
 
     // A new game for that origin; the fakes forget what the set-up told them.
     void NewGame(const std::string& origin) {
@@ -53,14 +66,6 @@ protected:
         item.ProduceSub(id, Goods(id).GetStorage());
         item.ProduceAdd(id, stock);
     }
-
-    SeededRandom pool{20261212};
-    ScriptedRandom game{0.5f};
-    clsHiddenData weekly{pool};
-    FakeKingdom kingdom;
-    FakePeople people;
-    FakeMainWindow window;
-    clsMngItem item{game, pool};
 };
 
 }  // namespace ruvo::test

@@ -11,23 +11,6 @@ namespace {
 
 class WeekTest : public EconomyTest {};
 
-// An item manager of its own with its own neighbours, loaded with the fixture tables but with no
-// game started, as at the title screen.
-struct FreshEconomy {
-    FreshEconomy() {
-        weekly.ClassInit(100, kApplicationTitle);
-        LoadFixtureTables(item);
-        item.Wire(kingdom, people, window, weekly);
-    }
-    SeededRandom pool{777};
-    ScriptedRandom game{0.5f};
-    clsHiddenData weekly{pool};
-    FakeKingdom kingdom;
-    FakePeople people;
-    FakeMainWindow window;
-    clsMngItem item{game, pool};
-};
-
 // The neighbours' side of week `week`: a growing kingdom, the week's proposals, the buildings'
 // points and the talents of the party.
 void SetTheScene(int week, FakeKingdom& kingdom, FakePeople& people) {
@@ -93,7 +76,7 @@ TEST_F(WeekTest, TwentyScriptedWeeksLoadIntoAFreshManagerAndPlayOnAlike) {
     EXPECT_GT(item.PopulationPoints() + item.AffluencePoints(), 0);
     for (const std::string_view part : SplitText(saved, '/')) EXPECT_FALSE(part.empty()) << saved;
 
-    FreshEconomy fresh;
+    EconomyWorld fresh;  // loaded with the tables, no game started
     fresh.item.SetSaveData(saved);
     EXPECT_EQ(fresh.item.GetSaveData(), saved);
 
