@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -341,6 +342,73 @@ void DrawFigure(Layer& layer, Figure figure, double x, double y) {
     if (figure == Figure::Archer) layer.Fill(Minus(Ellipse(x, y - 2, 5, 5), Ellipse(x, y - 0.5, 5, 5)), Rgb(120, 80, 40));
 }
 
+// The technology tree's tiles are 120 x 25.
+constexpr double kTechWidth = 120, kTechHeight = 25;
+
+// The middle of the free lane beside a column edge at x: half way to the nearest tile edge on
+// that side, at most 20 pixels out.
+double TechLane(const std::vector<TechTile>& tiles, double x, bool right) {
+    double gap = 20;
+    for (const TechTile& t : tiles) {
+        const double edge = right ? t.left - x : x - (t.left + kTechWidth);
+        if (edge >= 0) gap = std::min(gap, edge / 2);
+    }
+    return right ? x + gap : x - gap;
+}
+
+// The middle of the free band between tile rows, across x0..x1, nearest to y; the open space
+// above the first row and below the last does not count.
+double TechCorridor(const std::vector<TechTile>& tiles, double x0, double x1, double y) {
+    const auto blocked = [&](double at) {
+        return std::any_of(tiles.begin(), tiles.end(), [&](const TechTile& t) {
+            return t.left - 2 < x1 && t.left + kTechWidth + 2 > x0 && t.top - 3 < at && t.top + kTechHeight + 3 > at;
+        });
+    };
+    std::optional<double> best;
+    std::optional<double> band_start;
+    bool below_a_tile = false;
+    for (double at = 0; at < 600; at += 0.5) {
+        if (!blocked(at)) {
+            if (!band_start) band_start = at;
+            continue;
+        }
+        if (band_start && below_a_tile) {
+            const double middle = (*band_start + at) / 2;
+            if (!best || std::abs(middle - y) < std::abs(*best - y)) best = middle;
+        }
+        band_start.reset();
+        below_a_tile = true;
+    }
+    return best.value_or(y);
+}
+
+// One line of the technology tree, from the right edge of the technology needed to an arrow at
+// the one that needs it: at its left edge when it stands in a later column, else at its right
+// edge. The line runs only in the lanes between columns and the bands between rows, never
+// behind a tile, where its visible pieces would seem to join tiles that have nothing to do with
+// each other.
+void DrawTechLine(Layer& layer, const std::vector<TechTile>& tiles, const TechTile& from, const TechTile& to) {
+    const Color ink = Rgb(104, 70, 44);
+    const double x1 = from.left + kTechWidth, y1 = from.top + kTechHeight / 2;
+    const bool later_column = to.left >= x1 + 8;
+    const double x2 = later_column ? to.left : to.left + kTechWidth, y2 = to.top + kTechHeight / 2;
+    const double dir = later_column ? 1 : -1;
+    const double lane1 = TechLane(tiles, x1, true);
+    const double lane2 = TechLane(tiles, x2, !later_column);
+    std::vector<Shape> path{Stroke(x1, y1, lane1, y1, 2.2)};
+    if (std::abs(lane1 - lane2) < 0.5) {
+        path.push_back(Stroke(lane1, y1, lane1, y2, 2.2));
+    } else {
+        const double band = TechCorridor(tiles, std::min(lane1, lane2), std::max(lane1, lane2), y2);
+        path.push_back(Stroke(lane1, y1, lane1, band, 2.2));
+        path.push_back(Stroke(lane1, band, lane2, band, 2.2));
+        path.push_back(Stroke(lane2, band, lane2, y2, 2.2));
+    }
+    path.push_back(Stroke(lane2, y2, x2 - 5 * dir, y2, 2.2));
+    layer.Fill(Union(std::move(path)), ink);
+    layer.Fill(Polygon({{x2 - 7 * dir, y2 - 4.5}, {x2, y2}, {x2 - 7 * dir, y2 + 4.5}}), ink);
+}
+
 // The areas of the minimap, with the exact key colours the map is hit-tested by, and where each
 // lies on the land (a seed the region grows from, and its reach).
 struct MapArea {
@@ -605,27 +673,12 @@ Surface ArtPainter::TechBackground() {
     layer.Fill(Minus(Box(8, 8, 784, 584, 6), Box(11, 11, 778, 578, 4)), kGoldDark);
     layer.Fill(Minus(Box(14, 14, 772, 572, 4), Box(15, 15, 770, 570, 3)), kGoldDark, 0.7);
     // The lines from each prerequisite to the technology that needs it.
-    const Color ink = Rgb(104, 70, 44);
     std::map<int, const TechTile*> by_id;
     for (const TechTile& t : tables_.technologies) by_id[t.id] = &t;
     for (const TechTile& t : tables_.technologies) {
         for (const int need : {t.need1, t.need2}) {
             const auto found = by_id.find(need);
-            if (need == 0 || found == by_id.end()) continue;
-            const TechTile& from = *found->second;
-            const double x1 = from.left + 120, y1 = from.top + 12.5;
-            const double x2 = t.left, y2 = t.top + 12.5;
-            if (x2 >= x1 + 8) {
-                const double mid = x1 + std::min(20.0, (x2 - x1) / 2);
-                layer.Fill(Union({Stroke(x1, y1, mid, y1, 2.2), Stroke(mid, y1, mid, y2, 2.2), Stroke(mid, y2, x2 - 5, y2, 2.2)}), ink);
-                layer.Fill(Polygon({{x2 - 7, y2 - 4.5}, {x2, y2}, {x2 - 7, y2 + 4.5}}), ink);
-            } else {
-                // The tile needed lies above or below: a line from its lower edge to the top.
-                const double sx = from.left + 60, sy = from.top + (t.top > from.top ? 25 : 0);
-                const double ex = t.left + 60, ey = t.top + (t.top > from.top ? 0 : 25);
-                const double mid = (sy + ey) / 2;
-                layer.Fill(Union({Stroke(sx, sy, sx, mid, 2.2), Stroke(sx, mid, ex, mid, 2.2), Stroke(ex, mid, ex, ey, 2.2)}), ink);
-            }
+            if (need != 0 && found != by_id.end()) DrawTechLine(layer, tables_.technologies, *found->second, t);
         }
     }
     // Fleurs-de-lis in the corners.
@@ -847,7 +900,7 @@ Surface ArtPainter::Monster(int index, int width, int height) {
             }
             break;
         case 17: emoji("🦕", 0, 0, w, h, Rgb(40, 90, 80), 0.65, false); break;        // ミドガルズオルム
-        case 18: emoji("🐉", 0, 0, w, h, Rgb(50, 44, 64), 0.8, false); break;         // 黒龍
+        case 18: emoji("🐉", 0, 0, w, h, Rgb(46, 40, 60), 1.0, false); break;         // 黒龍
         default: emoji("🐉", 0, 0, w, h, Rgb(210, 40, 30), 0.75, false); break;       // 赤龍
     }
     return Flatten(layer, Finish::WhiteKeyed);

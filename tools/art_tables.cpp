@@ -1,7 +1,6 @@
 #include "tools/art_tables.h"
 
 #include <charconv>
-#include <filesystem>
 #include <string_view>
 
 #include "tools/table_packing.h"
@@ -47,30 +46,32 @@ struct Table {
     }
 };
 
-Table Load(const std::string& folder, const char* prefix) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) != 0) continue;
-        const std::vector<uint8_t> bytes = tools::ReadWholeFile(entry.path().string());
-        const std::string source(bytes.begin(), bytes.end());
-        Table table{name, {}};
-        for (const std::string& record : tools::ReadTableRecords(source, name)) table.rows.push_back(Split(record));
-        return table;
+// One table as the game-data packer reads it, split into records and fields.
+Table Load(const GameTables& tables, int number) {
+    Table table{"table " + std::to_string(number), {}};
+    const std::string& text = tables[static_cast<std::size_t>(number)];
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        table.rows.push_back(Split(text.substr(start, end - start)));
+        start = end == std::string::npos ? text.size() : end + 2;
     }
-    throw PackError(folder + ": no table " + prefix + "*.txt");
+    return table;
 }
 
 }  // namespace
 
 ArtTables ReadArtTables(const std::string& folder) {
+    // The very reader of the game-data tools, so the pictures follow the sources the game's data
+    // is made from and no other file beside them.
+    const GameTables sources = tools::ReadTableFolder(folder);
     ArtTables art;
-    const Table techs = Load(folder, "00-");
+    const Table techs = Load(sources, 0);
     for (std::size_t r = 0; r < techs.rows.size(); ++r) {
         art.technologies.push_back({techs.Number(r, 0), techs.Text(r, 1), techs.Number(r, 5), techs.Number(r, 6),
                                     techs.Number(r, 7), techs.Number(r, 8)});
     }
-    const Table building_types = Load(folder, "01-");
-    const Table pictures = Load(folder, "19-");
+    const Table building_types = Load(sources, 1);
+    const Table pictures = Load(sources, 19);
     for (std::size_t r = 0; r < pictures.rows.size(); ++r) {
         SheetCell cell{pictures.Number(r, 0), "", pictures.Number(r, 1), pictures.Number(r, 2)};
         for (std::size_t t = 0; t < building_types.rows.size(); ++t) {
@@ -78,11 +79,11 @@ ArtTables ReadArtTables(const std::string& folder) {
         }
         art.buildings.push_back(cell);
     }
-    const Table goods = Load(folder, "02-");
+    const Table goods = Load(sources, 2);
     for (std::size_t r = 0; r < goods.rows.size(); ++r) {
         art.goods.push_back({goods.Number(r, 0), goods.Text(r, 1), goods.Number(r, 14), goods.Number(r, 15)});
     }
-    const Table materials = Load(folder, "04-");
+    const Table materials = Load(sources, 4);
     for (std::size_t r = 0; r < materials.rows.size(); ++r) {
         SheetCell cell{materials.Number(r, 0), "", 0, materials.Number(r, 3)};
         for (const SheetCell& good : art.goods) {
@@ -90,15 +91,15 @@ ArtTables ReadArtTables(const std::string& folder) {
         }
         art.materials.push_back(cell);
     }
-    const Table formations = Load(folder, "05-");
+    const Table formations = Load(sources, 5);
     for (std::size_t r = 0; r < formations.rows.size(); ++r) {
         art.formations.push_back({formations.Number(r, 0), formations.Text(r, 1), 0, formations.Number(r, 22)});
     }
-    const Table lands = Load(folder, "03-");
+    const Table lands = Load(sources, 3);
     for (std::size_t r = 0; r < lands.rows.size(); ++r) {
         art.lands.push_back({lands.Number(r, 0), lands.Text(r, 1), 0, lands.Number(r, 4)});
     }
-    const Table menus = Load(folder, "17-");
+    const Table menus = Load(sources, 17);
     for (std::size_t r = 0; r < menus.rows.size(); ++r) {
         art.menus.push_back({menus.Text(r, 0), menus.Text(r, 2), menus.Number(r, 4), menus.Number(r, 5)});
     }

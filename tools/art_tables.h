@@ -36,8 +36,9 @@ struct ArtTables {
     std::vector<MenuCell> menus;           // table 17
 };
 
-// Reads data/tables/NN-*.txt under the folder. A table without records gives an empty list (the
-// pictures then fall back to generic cells); a malformed record throws tools::PackError.
+// Reads the table sources under the folder as the game-data tools do (tools::ReadTableFolder). A
+// table without records gives an empty list (the pictures then fall back to generic cells); a
+// malformed record, a missing table or two sources of one throw tools::PackError.
 ArtTables ReadArtTables(const std::string& table_folder);
 
 }  // namespace ruvo::art

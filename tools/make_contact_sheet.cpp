@@ -126,12 +126,20 @@ int main(int argc, char** argv) {
             pictures.push_back({"preview: technology tree", std::move(scene)});
         }
 
-        // Shelves left to right, a neutral grey ground so white (transparent) parts show.
+        // Shelves left to right, a neutral grey ground so white (transparent) parts show; each
+        // place at least as wide as its label, so no two labels run into each other.
+        platform::FontLibrary fonts(platform::FaceTable::Standard());
+        platform::Font& font = fonts.Get({"MS UI Gothic", 13, false});
         constexpr int kWidth = 1700, kGap = 12, kLabel = 18;
+        std::vector<std::string> labels;
         std::vector<platform::Rect> places;
         int x = kGap, y = kGap, shelf = 0;
-        for (const Named& n : pictures) {
-            const int w = std::max(n.picture->Width(), 90), h = n.picture->Height() + kLabel;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const platform::Surface& picture = *pictures[i].picture;
+            labels.push_back((i < kImageEntries.size() ? std::to_string(i + 1) + " " : "") + pictures[i].name + " " +
+                             std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()));
+            const int label_width = platform::MeasureText(font, labels.back(), kWidth, platform::text_format::kSingleLine).width;
+            const int w = std::max(picture.Width(), label_width), h = picture.Height() + kLabel;
             if (x + w + kGap > kWidth) {
                 x = kGap;
                 y += shelf + kGap;
@@ -142,15 +150,10 @@ int main(int argc, char** argv) {
             shelf = std::max(shelf, h);
         }
         platform::Surface sheet(kWidth, y + shelf + kGap, 0x707078);
-        platform::FontLibrary fonts(platform::FaceTable::Standard());
-        platform::Font& font = fonts.Get({"MS UI Gothic", 13, false});
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             const platform::Rect& at = places[i];
             const platform::Surface& picture = *pictures[i].picture;
-            const std::string label = (i < kImageEntries.size() ? std::to_string(i + 1) + " " : "") + pictures[i].name + " " +
-                                      std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());
-            platform::DrawText(sheet, font, label, {at.x, at.y, std::max(at.w, 240), kLabel}, platform::text_format::kSingleLine,
-                               0xFFFFFF, true);
+            platform::DrawText(sheet, font, labels[i], {at.x, at.y, at.w, kLabel}, platform::text_format::kSingleLine, 0xFFFFFF, true);
             platform::BitBlt(sheet, at.x, at.y + kLabel, picture.Width(), picture.Height(), picture, 0, 0);
         }
         if (!platform::SavePng(sheet, argv[3])) throw tools::PackError(std::string(argv[3]) + ": cannot be written");

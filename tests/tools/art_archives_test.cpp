@@ -134,6 +134,84 @@ TEST_F(BuiltArt, TheSheetsHoldEveryCellTheTablesUse) {
     EXPECT_GE(Picture("商品一覧").Width(), 100);
 }
 
+// A word is painted in every sub-menu cell that table 17 or the area screen uses, and in no
+// other: an unused cell is the bare plate.
+TEST_F(BuiltArt, TheSubMenuCellsCarryTheWordsOfTheMenuTable) {
+    const art::ArtTables tables = art::ReadArtTables(RUVO_TABLE_DIR);
+    std::set<std::pair<int, int>> used = {{4, 0}, {1, 1}, {1, 2}};
+    for (const art::MenuCell& cell : tables.menus) used.insert({cell.row, cell.col});
+    const auto same = [](const platform::Surface& s, int r1, int c1, int r2, int c2) {
+        for (int y = 0; y < 25; ++y) {
+            for (int x = 0; x < 50; ++x) {
+                if (s.Get(c1 * 50 + x, r1 * 25 + y) != s.Get(c2 * 50 + x, r2 * 25 + y)) return false;
+            }
+        }
+        return true;
+    };
+    std::vector<std::pair<int, int>> empty;
+    for (int row = 0; row < 5; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            if (!used.contains({row, col})) empty.emplace_back(row, col);
+        }
+    }
+    if (empty.empty()) GTEST_SKIP() << "the table fills every cell: no bare plate to compare with";
+    const auto [er, ec] = empty.front();
+    for (const char* sheet : {"サブメニュBase", "サブメニュMove"}) {
+        const platform::Surface& menu = Picture(sheet);
+        for (int row = 0; row < 5; ++row) {
+            for (int col = 0; col < 6; ++col) {
+                EXPECT_EQ(same(menu, row, col, er, ec), !used.contains({row, col})) << sheet << " cell " << row << "," << col;
+            }
+        }
+    }
+}
+
+// The tree's lines, read off the background at the tiles of table 0: a line leaves every
+// technology that another needs, an arrow reaches every technology that needs one, and no line
+// runs where a tile will cover it (its visible pieces would join tiles that are not related).
+TEST_F(BuiltArt, TheTreeLinesFollowTheTechnologyTable) {
+    const art::ArtTables tables = art::ReadArtTables(RUVO_TABLE_DIR);
+    const platform::Surface& tree = Picture("技術ツリー背景ライン入り");
+    const auto ink = [&](int x, int y) {
+        const platform::Pixel p = tree.Get(x, y);
+        return 0.299 * (p >> 16 & 0xFF) + 0.587 * (p >> 8 & 0xFF) + 0.114 * (p & 0xFF) < 120;
+    };
+    std::map<int, const art::TechTile*> by_id;
+    for (const art::TechTile& t : tables.technologies) by_id[t.id] = &t;
+    std::set<int> needed, entered_right;
+    for (const art::TechTile& t : tables.technologies) {
+        bool earlier_column = false;
+        for (const int need : {t.need1, t.need2}) {
+            if (need == 0) continue;
+            ASSERT_TRUE(by_id.contains(need)) << t.name;
+            needed.insert(need);
+            if (by_id[need]->left + 128 <= t.left) {
+                earlier_column = true;
+            } else {
+                entered_right.insert(t.id);
+                EXPECT_TRUE(ink(t.left + 121, t.top + 12)) << t.name << ": an arrow at its right edge";
+            }
+        }
+        // Left of the first column lies the ruled border, not a line.
+        if (t.left - 2 >= 17) {
+            EXPECT_EQ(ink(t.left - 2, t.top + 12), earlier_column) << t.name << ": an arrow at its left edge";
+        }
+    }
+    for (const art::TechTile& t : tables.technologies) {
+        if (needed.contains(t.id)) {
+            EXPECT_TRUE(ink(t.left + 121, t.top + 12)) << t.name << ": a line leaves it";
+        } else if (!entered_right.contains(t.id)) {
+            EXPECT_FALSE(ink(t.left + 121, t.top + 12)) << t.name << " is needed by nothing";
+        }
+        // Inside the ruled border of the picture, which the outer tiles may cover.
+        int covered = 0;
+        for (int y = t.top + 2; y < t.top + 23; ++y) {
+            for (int x = std::max(t.left + 2, 17); x < std::min(t.left + 118, 783); ++x) covered += ink(x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(covered, 0) << t.name << ": a line runs behind the tile";
+    }
+}
+
 // True when every pure white pixel of the cell can be reached from the cell's border through
 // pure white: nothing drawn has a transparent hole.
 bool NoWhiteInsideShapes(const platform::Surface& s, int left, int top, int w, int h) {

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <tuple>
+
 #include "foundation/archive_layout.h"
 #include "foundation/picture_bytes.h"
 #include "platform/surface.h"
+#include "platform/temp_folder.h"
 #include "tools/tool_files.h"
 #include "tools/art_icons.h"
 #include "tools/art_pictures.h"
@@ -57,6 +61,28 @@ TEST(ArtFinish, SealHolesFillsOnlyEnclosedWhite) {
     SealHoles(s, 5, 5);
     EXPECT_EQ(s.Get(2, 2), 0xFAFAFAu) << "the ring's hole";
     EXPECT_EQ(s.Get(0, 0), platform::kWhitePixel) << "the ground around it";
+}
+
+// The pictures read the same sources as the game data: a file beside them that only starts
+// like a table (an editor's backup, an old copy) changes no cell.
+TEST(ArtTablesRead, TakesTheTablesTheGameDataIsPackedFrom) {
+    testing::TempFolder folder;
+    for (const auto& entry : std::filesystem::directory_iterator(RUVO_TABLE_DIR)) {
+        std::filesystem::copy_file(entry.path(), folder / entry.path().filename().string());
+    }
+    testing::WriteFileBytes(folder / "19-building-pictures.txt~", "1,4,7\n2,4,6\n");
+    testing::WriteFileBytes(folder / "05-formations.bak", "1,無陣\n");
+    const ArtTables real = ReadArtTables(RUVO_TABLE_DIR);
+    const ArtTables read = ReadArtTables(folder.path().string());
+    ASSERT_EQ(read.buildings.size(), real.buildings.size());
+    for (std::size_t n = 0; n < real.buildings.size(); ++n) {
+        EXPECT_EQ(std::tie(read.buildings[n].id, read.buildings[n].row, read.buildings[n].col),
+                  std::tie(real.buildings[n].id, real.buildings[n].row, real.buildings[n].col));
+    }
+    EXPECT_EQ(read.formations.size(), real.formations.size());
+
+    testing::WriteFileBytes(folder / "19-old-pictures.txt", "1,4,7\n");
+    EXPECT_THROW(ReadArtTables(folder.path().string()), tools::PackError) << "two sources of one table";
 }
 
 // Painting again from the same tables gives exactly the pictures the build packed: nothing
