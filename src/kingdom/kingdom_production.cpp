@@ -70,41 +70,42 @@ int32_t clsMngKingdom::ProduceConstruction(int16_t produce_id, double growth) {
     return amount;
 }
 
+clsMngKingdom::BuildingOutput clsMngKingdom::ProduceBuilding(const clsConstruction& building, int16_t tile_material) {
+    const clsConstruct& type = TypeOf(building);
+    BuildingOutput output;
+    output.growth = building.GetLevelPerGrowth(type.PropMaxProduce());
+    if (type.PropProduce() > 0) {
+        output.product = items_->GetProduceDetail(type.PropProduce(), 1);
+        output.made = ProduceConstruction(type.PropProduce(), output.growth);
+    } else if (type.PropResource() > 0 && tile_material > 0) {
+        output.product = items_->GetMaterialName(tile_material);
+        output.made = ProduceConstruction(tile_material, output.growth);
+    }
+    if (type.PropMoney() > 0) {
+        output.money = Whole(type.PropMoney() * output.growth);
+        people_->DataSet("money", output.money, 1);
+    }
+    return output;
+}
+
 std::array<std::string, 11> clsMngKingdom::TurnAreaConstruction(std::string& item_message) {
     std::array<std::string, 11> texts;
     const bool report_profits = ReportProfits();
     for (const clsConstruction& building : constructions_) {
         if (building.PropLandType() != kSiteTile || building.PropBuild() != 0) continue;
         const clsConstruct& type = TypeOf(building);
-        const double growth = building.GetLevelPerGrowth(type.PropMaxProduce());
-        std::string product;
-        int32_t made = 0;
-        int32_t money = 0;
-        if (type.PropProduce() > 0) {
-            product = items_->GetProduceDetail(type.PropProduce(), 1);
-            made = ProduceConstruction(type.PropProduce(), growth);
-        } else if (type.PropResource() > 0) {
-            const clsTile* tile = TileOfConstruction(building.PropID());
-            const int16_t material = tile == nullptr ? 0 : tile->PropMaterial();
-            if (material > 0) {
-                product = items_->GetMaterialName(material);
-                made = ProduceConstruction(material, growth);
-            }
-        }
-        if (type.PropMoney() > 0) {
-            money = Whole(type.PropMoney() * growth);
-            people_->DataSet("money", money, 1);
-        }
+        const clsTile* tile = TileOfConstruction(building.PropID());
+        const BuildingOutput output = ProduceBuilding(building, tile == nullptr ? 0 : tile->PropMaterial());
         const std::string place = GetConstructionPlace(building.PropID());
         std::string line = place + "にある" + type.PropConstructName() + "で、";
         bool reports = false;
-        if (!product.empty()) {
-            line += product + "を" + std::to_string(made) + "個生産しました";
+        if (!output.product.empty()) {
+            line += output.ProducedText();
             reports = true;
         }
-        if (report_profits && money > 0) {
-            if (!product.empty()) line += "\r\n";
-            line += std::to_string(money) + "エニスの利益が出ました";
+        if (report_profits && output.money > 0) {
+            if (!output.product.empty()) line += "\r\n";
+            line += std::to_string(output.money) + "エニスの利益が出ました";
             reports = true;
         }
         int16_t item_id = 0;
@@ -130,30 +131,19 @@ std::string clsMngKingdom::TurnCityConstruction() {
     for (const clsConstruction& building : constructions_) {
         if (building.PropLandType() != kSiteCapital || building.PropBuild() != 0) continue;
         const clsConstruct& type = TypeOf(building);
-        const double growth = building.GetLevelPerGrowth(type.PropMaxProduce());
-        std::string product;
-        int32_t made = 0;
-        int32_t money = 0;
-        if (type.PropProduce() > 0) {
-            product = items_->GetProduceDetail(type.PropProduce(), 1);
-            made = ProduceConstruction(type.PropProduce(), growth);
-        }
-        if (type.PropMoney() > 0) {
-            money = Whole(type.PropMoney() * growth);
-            people_->DataSet("money", money, 1);
-        }
+        const BuildingOutput output = ProduceBuilding(building, 0);
         std::string line = type.PropConstructName() + "で";
         bool reports = false;
-        if (!product.empty()) {
-            line += product + "を" + std::to_string(made) + "個生産しました";
+        if (!output.product.empty()) {
+            line += output.ProducedText();
             reports = true;
         }
-        if (report_profits && money > 0) {
-            line += (product.empty() ? "、" : "\r\n") + std::to_string(money) + "エニスの利益が出ました";
+        if (report_profits && output.money > 0) {
+            line += (output.product.empty() ? "、" : "\r\n") + std::to_string(output.money) + "エニスの利益が出ました";
             reports = true;
         }
         if (building.propConstruct() == kMercenaryType) {
-            int32_t hired = Whole(growth * 50);
+            int32_t hired = Whole(output.growth * 50);
             const int32_t room = people_->DataGetAsLong("maxsoldier") - people_->DataGetAsLong("soldier");
             if (hired > room) hired = room;
             if (hired > 0) {

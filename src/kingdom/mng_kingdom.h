@@ -227,6 +227,16 @@ private:
     int16_t RollTileMaterial(int16_t area, int32_t mask, bool rare, int16_t land);
     int16_t RollLand(int16_t area, int16_t row);
     int32_t ProduceConstruction(int16_t produce_id, double growth);
+    // What a finished building makes in a week: its goods (or, for a mine, the material of its
+    // tile) and its profit, both already added to the stock and the money.
+    struct BuildingOutput {
+        double growth = 0;
+        std::string product;  // the goods' name; empty when nothing was made
+        int32_t made = 0;
+        int32_t money = 0;
+        std::string ProducedText() const { return product + "を" + std::to_string(made) + "個生産しました"; }
+    };
+    BuildingOutput ProduceBuilding(const clsConstruction& building, int16_t tile_material);
     bool CheckTileConstructKind(int16_t area, int16_t row, int16_t col, int32_t kind) const;
     bool Place(int32_t site, int16_t constructer, int16_t construction, int16_t build, clsTile* tile);
     bool ReportProfits() const;
