@@ -94,6 +94,7 @@ public:
     }
 
     std::size_t Count(int table) const { return rows_[table].size(); }
+    std::size_t Fields(int table, std::size_t row) const { return rows_[table][row].size(); }
     const std::string& Text(int table, std::size_t row, int field) const {
         static const std::string empty;
         const auto& fields = rows_[table][row];
@@ -201,6 +202,19 @@ void CheckUnique(Checker& c, int table, int field, const char* what) {
     }
 }
 
+// Every record holds exactly the fields of its table: a field too many is not read and a missing
+// one shifts the meaning of the rest.
+void CheckFieldCounts(Checker& c) {
+    for (int table = 0; table < 23; ++table) {
+        const std::size_t fields = FieldNames()[table].size();
+        for (std::size_t r = 0; r < c.Count(table); ++r) {
+            if (c.Fields(table, r) != fields) {
+                c.Fail(table, r, -1, "holds " + std::to_string(c.Fields(table, r)) + " fields, not " + std::to_string(fields));
+            }
+        }
+    }
+}
+
 // Names are shown in lists, saved in the save texts and cut at "/" ":" "\" there.
 void CheckSafeNames(Checker& c) {
     const std::vector<std::pair<int, int>> name_fields = {
@@ -274,6 +288,7 @@ void CheckBuildings(Checker& c) {
             c.Fail(kBuilding, r, 5, "a battle research building stands in the capital (bit 9)");
         }
         if (id == 25 && (c.Number(kBuilding, r, 5) & 256) == 0) c.Fail(kBuilding, r, 5, "science stands in the capital (bit 9)");
+        if (id == 13 && c.Text(kBuilding, r, 14) != "True") c.Fail(kBuilding, r, 14, "the settlers' village is open from the start");
     }
     std::set<std::pair<int64_t, int64_t>> cells;
     for (std::size_t r = 0; r < c.Count(kPicture); ++r) {
@@ -369,6 +384,11 @@ void CheckBattle(Checker& c) {
         if (!open && highest == 0) c.Fail(kFormation, r, 14, "a closed formation needs a research threshold above 0");
         const int64_t dead = c.Number(kFormation, r, 19);
         if (dead < 0 || dead > 25) c.Fail(kFormation, r, 19, "compared with the week's value 1 to 25");
+        // The leader needs the marked levels (bits 1 to 6) at Condition: above 25 nobody could lead it.
+        const int64_t status = c.Number(kFormation, r, 20);
+        if (status < 0 || status > 63) c.Fail(kFormation, r, 20, "marks only the six levels (bits 1 to 6)");
+        const int64_t condition = c.Number(kFormation, r, 21);
+        if (condition < 0 || condition > 25) c.Fail(kFormation, r, 21, "levels are 1 to 25");
     }
     CheckUnique(c, kMonster, 1, "monster name");
     if (c.Count(kMonster) != 20) c.FailTable(kMonster, "holds " + std::to_string(c.Count(kMonster)) + " monsters, not 20");
@@ -380,7 +400,21 @@ void CheckBattle(Checker& c) {
     }
 }
 
+// An item is invested into a technology of its type and, as a gift, raises one of the five levels.
+void CheckItems(Checker& c) {
+    static const std::set<std::string> kTechTypes = {"鉱物", "植物", "動物", "武術", "芸術", "学術"};
+    static const std::set<std::string> kStatuses = {"体力", "統率", "武力", "論理", "魅力", "なし"};
+    for (std::size_t r = 0; r < c.Count(kItem); ++r) {
+        if (!kTechTypes.contains(c.Text(kItem, r, 4))) c.Fail(kItem, r, 4, "names no technology type");
+        if (!kStatuses.contains(c.Text(kItem, r, 6))) c.Fail(kItem, r, 6, "names no level (or なし)");
+    }
+}
+
 void CheckPeople(Checker& c) {
+    // Person names keep the rule of the player's name; the managers check its characters.
+    for (std::size_t r = 0; r < c.Count(kPerson); ++r) {
+        if (CodePoints(c.Text(kPerson, r, 1)) > 8) c.Fail(kPerson, r, 1, "longer than the 8 characters of a player's name");
+    }
     static const char* const kOrigins[] = {"孤児", "農民", "兵士", "漁師", "遊び人", "職人", "猟師", "商人", "学者", "騎士"};
     std::set<std::string> occupations;
     for (std::size_t r = 0; r < c.Count(kOccupation); ++r) occupations.insert(c.Text(kOccupation, r, 1));
@@ -391,11 +425,6 @@ void CheckPeople(Checker& c) {
     for (std::size_t r = 0; r < c.Count(kOrigin); ++r) {
         const int64_t age = c.Number(kOrigin, r, 2);
         if (age >= 60) c.Fail(kOrigin, r, 2, "the player lives to 60");
-    }
-    for (std::size_t r = 0; r < c.Count(kCompatibility); ++r) {
-        if (c.Text(kCompatibility, r, 14).empty() || !c.Text(kCompatibility, r, 15).empty()) {
-            c.Fail(kCompatibility, r, -1, "a row holds the ID and exactly 14 values");
-        }
     }
     std::set<int64_t> proposals;
     for (const int id : {4, 6, 8, 9, 10, 11, 12, 13, 17, 19}) {
@@ -517,12 +546,14 @@ void ReparseSource(TableSource& source) {
 std::vector<std::string> CheckGameData(const GameDataSources& sources) {
     if (const auto error = LoadThroughManagers(sources)) return {*error};
     Checker c(sources);
+    CheckFieldCounts(c);
     CheckSafeNames(c);
     CheckTechnologies(c);
     CheckBuildings(c);
     CheckGoods(c);
     CheckMap(c);
     CheckBattle(c);
+    CheckItems(c);
     CheckPeople(c);
     CheckRequests(c);
     CheckMenus(c);
