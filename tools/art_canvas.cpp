@@ -341,37 +341,42 @@ platform::Surface Flatten(const Layer& layer, Finish finish) {
     return picture;
 }
 
+std::vector<uint8_t> WhiteAroundShapes(const platform::Surface& picture, const platform::Rect& cell) {
+    std::vector<uint8_t> reached(static_cast<std::size_t>(cell.w * cell.h), 0);
+    std::deque<std::pair<int, int>> open;
+    const auto visit = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= cell.w || y >= cell.h) return;
+        uint8_t& seen = reached[static_cast<std::size_t>(y * cell.w + x)];
+        if (seen || picture.Get(cell.x + x, cell.y + y) != platform::kWhitePixel) return;
+        seen = 1;
+        open.emplace_back(x, y);
+    };
+    for (int x = 0; x < cell.w; ++x) {
+        visit(x, 0);
+        visit(x, cell.h - 1);
+    }
+    for (int y = 0; y < cell.h; ++y) {
+        visit(0, y);
+        visit(cell.w - 1, y);
+    }
+    while (!open.empty()) {
+        const auto [x, y] = open.front();
+        open.pop_front();
+        visit(x + 1, y);
+        visit(x - 1, y);
+        visit(x, y + 1);
+        visit(x, y - 1);
+    }
+    return reached;
+}
+
 void SealHoles(platform::Surface& picture, int cell_width, int cell_height) {
     for (int top = 0; top + cell_height <= picture.Height(); top += cell_height) {
         for (int left = 0; left + cell_width <= picture.Width(); left += cell_width) {
-            std::vector<uint8_t> reached(static_cast<std::size_t>(cell_width * cell_height), 0);
-            std::deque<std::pair<int, int>> open;
-            const auto visit = [&](int x, int y) {
-                if (x < 0 || y < 0 || x >= cell_width || y >= cell_height) return;
-                uint8_t& seen = reached[static_cast<std::size_t>(y * cell_width + x)];
-                if (seen || picture.Get(left + x, top + y) != platform::kWhitePixel) return;
-                seen = 1;
-                open.emplace_back(x, y);
-            };
-            for (int x = 0; x < cell_width; ++x) {
-                visit(x, 0);
-                visit(x, cell_height - 1);
-            }
-            for (int y = 0; y < cell_height; ++y) {
-                visit(0, y);
-                visit(cell_width - 1, y);
-            }
-            while (!open.empty()) {
-                const auto [x, y] = open.front();
-                open.pop_front();
-                visit(x + 1, y);
-                visit(x - 1, y);
-                visit(x, y + 1);
-                visit(x, y - 1);
-            }
+            const std::vector<uint8_t> around = WhiteAroundShapes(picture, {left, top, cell_width, cell_height});
             for (int y = 0; y < cell_height; ++y) {
                 for (int x = 0; x < cell_width; ++x) {
-                    if (!reached[static_cast<std::size_t>(y * cell_width + x)] &&
+                    if (!around[static_cast<std::size_t>(y * cell_width + x)] &&
                         picture.Get(left + x, top + y) == platform::kWhitePixel) {
                         picture.Set(left + x, top + y, 0xFAFAFA);
                     }

@@ -116,6 +116,10 @@ void DrawEmbossedText(Layer& layer, platform::Font& font, std::string_view text,
 enum class Finish { Opaque, WhiteKeyed };
 platform::Surface Flatten(const Layer& layer, Finish finish);
 
+// The pure white pixels of a cell that its border reaches through pure white: the transparent
+// ground around the drawn shapes. One flag per pixel of the cell, row by row.
+std::vector<uint8_t> WhiteAroundShapes(const platform::Surface& picture, const platform::Rect& cell);
+
 // On a white-keyed picture: turns every white pixel that cannot be reached from the border of its
 // cell through white pixels into near-white, so no shape has a transparent hole.
 void SealHoles(platform::Surface& picture, int cell_width, int cell_height);

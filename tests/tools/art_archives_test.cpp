@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +13,7 @@
 #include "foundation/archive_layout.h"
 #include "foundation/picture_bytes.h"
 #include "platform/surface.h"
+#include "tools/art_canvas.h"
 #include "tools/art_tables.h"
 #include "tools/tool_files.h"
 
@@ -215,33 +215,10 @@ TEST_F(BuiltArt, TheTreeLinesFollowTheTechnologyTable) {
 // True when every pure white pixel of the cell can be reached from the cell's border through
 // pure white: nothing drawn has a transparent hole.
 bool NoWhiteInsideShapes(const platform::Surface& s, int left, int top, int w, int h) {
-    std::vector<uint8_t> seen(static_cast<std::size_t>(w * h), 0);
-    std::deque<std::pair<int, int>> open;
-    const auto visit = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= h || seen[static_cast<std::size_t>(y * w + x)]) return;
-        if (s.Get(left + x, top + y) != platform::kWhitePixel) return;
-        seen[static_cast<std::size_t>(y * w + x)] = 1;
-        open.emplace_back(x, y);
-    };
-    for (int x = 0; x < w; ++x) {
-        visit(x, 0);
-        visit(x, h - 1);
-    }
-    for (int y = 0; y < h; ++y) {
-        visit(0, y);
-        visit(w - 1, y);
-    }
-    while (!open.empty()) {
-        const auto [x, y] = open.front();
-        open.pop_front();
-        visit(x + 1, y);
-        visit(x - 1, y);
-        visit(x, y + 1);
-        visit(x, y - 1);
-    }
+    const std::vector<uint8_t> around = art::WhiteAroundShapes(s, {left, top, w, h});
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (s.Get(left + x, top + y) == platform::kWhitePixel && !seen[static_cast<std::size_t>(y * w + x)]) return false;
+            if (s.Get(left + x, top + y) == platform::kWhitePixel && !around[static_cast<std::size_t>(y * w + x)]) return false;
         }
     }
     return true;
