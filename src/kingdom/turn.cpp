@@ -1,5 +1,6 @@
 #include "kingdom/turn.h"
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -41,8 +42,20 @@ clsTurn::clsTurn(KingdomServices& kingdom, PeopleServices& people, ItemServices&
       screen_(screen),
       messages_(messages) {}
 
+IniValue clsTurn::Setting(std::string_view key, int32_t type, const IniValue& fallback) const {
+    settings_.NowSection("Setting");
+    return settings_.InitData(key, type, fallback);
+}
+
 bool clsTurn::Switch(const std::string& key) const {
-    return std::get<bool>(settings_.InitData(key, 3, IniValue{true}));
+    return std::get<bool>(Setting(key, 3, IniValue{true}));
+}
+
+double clsTurn::ReportPause() const {
+    // "Wait" is tenths of a second, 0 to 30 on the settings dialog's slider. A hand-edited value
+    // beyond that range is held to it: a huge one would stall the turn for days.
+    const int32_t wait = std::get<int32_t>(Setting("Wait", 1, IniValue{int32_t{10}}));
+    return std::clamp(wait, 0, 30) * 100.0;
 }
 
 bool clsTurn::ReportShown(int16_t Index) const {
@@ -57,8 +70,7 @@ void clsTurn::Draw(int16_t Index, const std::string& strMSG) {
     if (strMSG.empty()) return;
     if (ReportShown(Index)) {
         screen_.AddText(strMSG);
-        const int32_t wait = std::get<int32_t>(settings_.InitData("Wait", 1, IniValue{int32_t{10}}));
-        WaitMilliseconds(static_cast<double>(wait) * 100.0, clock_, pump_);
+        WaitMilliseconds(ReportPause(), clock_, pump_);
         AppendLine(shown_log_, strMSG);
     }
     AppendLine(full_log_, strMSG);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "battle/battle_display.h"
 #include "battle/battle_services.h"
@@ -80,8 +81,12 @@ public:
     void SetEvents(TurnEvents events) { events_ = std::move(events); }
 
 private:
+    // A value of the settings' "Setting" section, read as InitData reads it.
+    IniValue Setting(std::string_view key, int32_t type, const IniValue& fallback) const;
     // A settings switch; a value that does not read keeps the default (on).
     bool Switch(const std::string& key) const;
+    // The pause after a shown report line, in milliseconds.
+    double ReportPause() const;
     bool ReportShown(int16_t Index) const;
     void EndGame(const std::string& notice);
     static void Raise(const std::function<void()>& event);

@@ -76,14 +76,14 @@ TEST(WeekEndings, WithEveryReportSwitchOffOnlyAlwaysShownLinesAreShown) {
     }
 }
 
-// The log of the week that ended the game, and its notice.
-void ExpectDeathEnding(HeadlessGame& game, const std::string& notice) {
+// The log of the week that ended the game, its last line and its notice.
+void ExpectDeathEnding(HeadlessGame& game, const std::string& last_line, const std::string& notice) {
     EXPECT_EQ(game.Messages().Notices(), std::vector<std::string>{notice});
     EXPECT_EQ(game.Turn().LastEnding(), TurnEnding::kDead);
     EXPECT_FALSE(game.Turn().PropLoop());
-    // The week's death lines were reported; nothing after them ran.
+    // The week's death lines were the last reported; nothing after them ran.
     const std::string& log = game.Turn().GetLOG();
-    EXPECT_NE(log.find("アレン"), std::string::npos) << log;
+    EXPECT_TRUE(log.ends_with(last_line)) << log;
     EXPECT_EQ(log.find("オートセーブをしています"), std::string::npos) << log;
 }
 
@@ -98,7 +98,7 @@ TEST(WeekEndings, ThePlayerDyingInBattleEndsTheGame) {
         ending = game->RunWeek();
     }
     EXPECT_EQ(week, 39);
-    ExpectDeathEnding(*game, "アレンはモンスターとの戦いで命を落としました");
+    ExpectDeathEnding(*game, "アレンが戦死しました", "アレンはモンスターとの戦いで命を落としました");
 }
 
 TEST(WeekEndings, ThePlayerDyingOfOldAgeEndsTheGame) {
@@ -116,7 +116,7 @@ TEST(WeekEndings, ThePlayerDyingOfOldAgeEndsTheGame) {
     const std::string date = game->Session().Kingdom().DataGet("date");
 
     EXPECT_EQ(game->RunWeek(), TurnEnding::kDead);
-    ExpectDeathEnding(*game, "アレンの寿命は尽きました");
+    ExpectDeathEnding(*game, "アレンが寿命で亡くなりました", "アレンの寿命は尽きました");
     EXPECT_NE(game->Session().Kingdom().DataGet("date"), date) << "death comes after the calendar moved";
 }
 

@@ -417,6 +417,14 @@ TEST_F(TurnTest, PacesEachShownReportByTheWaitSetting) {
     turn.Turn();
     EXPECT_EQ(clock.Milliseconds(), 1300u);
     EXPECT_GT(pump.pumps, 0);
+
+    // Hand-edited values outside the settings slider's 0 to 30 are held to it.
+    settings.Data("Wait", "2000000000");
+    turn.Turn();
+    EXPECT_EQ(clock.Milliseconds(), 4300u);
+    settings.Data("Wait", "-5");
+    turn.Turn();
+    EXPECT_EQ(clock.Milliseconds(), 4300u);
 }
 
 TEST_F(TurnTest, TheYearsFirstWeekIssuesTheRequestAndTheNewYearLine) {
