@@ -22,6 +22,12 @@ int32_t NotNegative(int32_t value, const char* what) {
     return value;
 }
 
+// Serials count up from the saved counters; the largest 32-bit value would leave no next one.
+int32_t Serial(int32_t value, const char* what) {
+    if (value == INT32_MAX) throw SaveTextError(std::string(what) + " leaves no room for the next serial");
+    return NotNegative(value, what);
+}
+
 }  // namespace
 
 std::string clsMngItem::GetSaveData() const {
@@ -59,8 +65,8 @@ void clsMngItem::SetSaveData(std::string_view strData) {
     auto counter = [&](std::size_t index, const char* what) {
         return NotNegative(SaveInt32(counters.Text(index), what), what);
     };
-    int32_t item_serial = counter(0, "item serial");
-    int32_t factor_serial = counter(1, "factor serial");
+    int32_t item_serial = Serial(counter(0, "item serial"), "the item serial");
+    int32_t factor_serial = Serial(counter(1, "factor serial"), "the factor serial");
     const int32_t population_points = counter(2, "population points");
     const int32_t affluence_points = counter(3, "affluence points");
 
@@ -100,7 +106,7 @@ void clsMngItem::SetSaveData(std::string_view strData) {
     for (const std::string_view record : SaveRecords(parts[4])) {
         const SaveFields fields = SaveFields::AtLeast(record, ';', 2, "held item record");
         const int16_t item_id = fields.Int16(0);
-        const int32_t serial = NotNegative(fields.Int32(1), "an item serial");
+        const int32_t serial = Serial(fields.Int32(1), "an item serial");
         // Every later list and name lookup needs the item, and serials key the held items.
         if (!item_records_.Contains(IdKey(item_id))) throw SaveTextError("a held item names no item");
         if (!serials.insert(serial).second) throw SaveTextError("two held items share a serial");
@@ -127,7 +133,7 @@ void clsMngItem::SetSaveData(std::string_view strData) {
     for (const std::string_view record : SaveRecords(parts[7])) {
         const SaveFields fields = SaveFields::AtLeast(record, ';', 4, "product factor record");
         clsProductFactor factor;
-        factor.PropID(fields.Int32(0));
+        factor.PropID(Serial(fields.Int32(0), "a product factor ID"));
         factor.PropCount(fields.Int16(1));
         factor.PropFactor(fields.Int32(2));
         factor.PropProductType(fields.Int32(3));
@@ -138,9 +144,7 @@ void clsMngItem::SetSaveData(std::string_view strData) {
     const auto materials = read_flags(parts[8], "material record");
 
     // Serials must stay unique after the load: the next ones start above every restored one.
-    auto above = [](int32_t restored, int32_t& next) {
-        if (restored >= next) next = restored == INT32_MAX ? INT32_MAX : restored + 1;
-    };
+    auto above = [](int32_t restored, int32_t& next) { next = std::max(next, restored + 1); };
     for (const auto& entry : held) above(entry.second, item_serial);
     for (const clsProductFactor& factor : factors) above(factor.PropID(), factor_serial);
 

@@ -1,5 +1,6 @@
 #include "economy/produce.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/save_text.h"
@@ -144,7 +145,8 @@ void clsProduce::AutoSellSetting(int16_t intSellPrice, int16_t intCurNum, bool b
     auto_sell_ = blAutoSell;
     sell_max_ = blSellMax;
     sell_type_ = intSellType;
-    PropKeepNum(ClampTo<int16_t>(lngKeepNum));
+    // The count to keep back is a stock: never below nothing, at most what a 16-bit store holds.
+    PropKeepNum(static_cast<int16_t>(std::clamp<int32_t>(lngKeepNum, 0, INT16_MAX)));
 }
 
 clsGetGridData clsProduce::GetListData(std::string_view Target) const {

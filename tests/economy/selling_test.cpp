@@ -74,6 +74,13 @@ TEST_F(SellingTest, AutoSellSettingsRoundTrip) {
     EXPECT_FALSE(most);
     EXPECT_EQ(policy, 1);
     EXPECT_EQ(keep, 4);
+
+    // A count to keep back outside a stock's range is held to it.
+    for (const auto& [asked, kept] : {std::pair{-5, 0}, std::pair{40000, 32767}}) {
+        item.AutoSellSetting(3, 120, 7, true, false, 1, asked);
+        item.GetSelectProduct(3, low, high, price, count, automatic, most, policy, keep);
+        EXPECT_EQ(keep, kept) << asked;
+    }
 }
 
 TEST_F(SellingTest, AutoSellOutcomesAndTheirLines) {
