@@ -29,10 +29,11 @@ public:
     virtual void DrawAnimation(bool blPlayer) = 0;
     // Redraws the scene at rest.
     virtual void ImageInit() = 0;
-    // Keeps the window above the others while the fight runs.
-    virtual void SetTopMost(bool on) = 0;
+    // Keeps the window above the others while the fight runs. With Terminate, also called while
+    // a quit unwinds the fight, so neither may throw.
+    virtual void SetTopMost(bool on) noexcept = 0;
     // Unloads the window.
-    virtual void Terminate() = 0;
+    virtual void Terminate() noexcept = 0;
 };
 
 // The screens' side: where the main window is, and opening a display there.

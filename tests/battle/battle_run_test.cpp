@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/sound_manager_effects.h"
 #include "battle_fixture.h"
 #include "fake_battle_display.h"
 

@@ -44,8 +44,8 @@ public:
     void DispRefresh() override { Add("refresh"); }
     void DrawAnimation(bool blPlayer) override { Add(blPlayer ? "party attacks" : "monster attacks"); }
     void ImageInit() override { Add("rest"); }
-    void SetTopMost(bool on) override { Add(on ? "topmost" : "not topmost"); }
-    void Terminate() override { Add("terminate"); }
+    void SetTopMost(bool on) noexcept override { Add(on ? "topmost" : "not topmost"); }
+    void Terminate() noexcept override { Add("terminate"); }
 
 private:
     void Add(std::string event) { log_.Add(std::move(event), clock_.Milliseconds()); }

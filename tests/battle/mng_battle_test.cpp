@@ -175,7 +175,7 @@ TEST_F(BattleManagerTest, ResearchSumsGrowByTheBattleBuildingsAndStopAt4000) {
     EXPECT_EQ(manager_.DataGet("bow"), 0);
     EXPECT_EQ(manager_.DataGet("horse"), 0);
 
-    manager_.DataSet("horse", 3996, 1);
+    manager_.DataSet("horse", 3999 - manager_.DataGet("horse"), 1);
     kingdom_.battle_levels = {0, 0, 0, 0, 5};
     manager_.TurnLineData();
     EXPECT_EQ(manager_.DataGet("horse"), 4000) << "3999 + 5 stops at 4000";
