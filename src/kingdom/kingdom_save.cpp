@@ -1,6 +1,7 @@
 // The kingdom's save text: six sections joined by "/" (values, tiles, placed buildings,
 // milestones, areas, building types); records joined by ":", fields by ";". A text is read
 // completely and checked before anything of the running game changes.
+#include <map>
 #include <set>
 
 #include "foundation/keyed_collection.h"
@@ -81,9 +82,17 @@ bool clsMngKingdom::ReadSave(std::string_view text, SavedState& state) const {
         for (std::size_t i = 0; i < 9; ++i) fields[i] = tile_fields.Int16(i);
         const clsTile* tile = FindTile(fields[0], fields[1], fields[2]);
         if (tile == nullptr) continue;  // names no tile of this map
+        const int16_t item = fields[3], research = fields[4], construct = fields[5];
+        const int16_t material = fields[6], unit = fields[7], land = fields[8];
+        // Only what the game writes: explored 0 to 100, material 0 (none) to 9, no negative ID, and a
+        // land type of the tables, whose name and picture the map looks up by key.
+        if (item < 0 || research < 0 || research > 100 || construct < 0 || material < 0 || material > 9 || unit < 0 ||
+            !lands_.Contains(IdKey(land))) {
+            return false;
+        }
         const auto index = static_cast<std::size_t>((tile->PropArea() - 1) * 40 + (tile->PropRow() - 1) * 8 + (tile->PropCol() - 1));
-        state.tiles.push_back({index, {fields[3], fields[4], fields[5], fields[6], fields[7], fields[8]}});
-        tile_buildings[index] = fields[5];
+        state.tiles.push_back({index, {item, research, construct, material, unit, land}});
+        tile_buildings[index] = construct;
     }
 
     std::set<int16_t> building_ids;
@@ -107,14 +116,26 @@ bool clsMngKingdom::ReadSave(std::string_view text, SavedState& state) const {
     if (!building_ids.empty() && *building_ids.rbegin() >= state.next_construction_id && state.next_construction_id != 32767) {
         return false;
     }
-    // Every tile's building must be one of the restored buildings.
+    // Buildings and tiles name each other one to one: every tile's building is a restored one, a
+    // tile building stands on exactly one tile and a capital building on none. Otherwise a building
+    // would never produce, or its demolition would leave a tile naming a removed ID.
+    std::map<int16_t, int> tiles_naming;
     for (const int16_t building : tile_buildings) {
-        if (building > 0 && !building_ids.contains(building)) return false;
+        if (building < 1) continue;
+        if (!building_ids.contains(building)) return false;
+        ++tiles_naming[building];
+    }
+    for (const SavedState::Building& building : state.buildings) {
+        if (tiles_naming[building.id] != (building.land_type == kSiteTile ? 1 : 0)) return false;
     }
 
     for (const std::string_view record : SaveRecords(sections.Text(3))) {
         const SaveFields fields = SaveFields::AtLeast(record, ';', 3, "milestone record");
-        state.milestones.push_back({fields.Int16(0), fields.Int32(1), fields.Int16(2)});
+        const SavedState::Milestone milestone{fields.Int16(0), fields.Int32(1), fields.Int16(2)};
+        // A milestone is open (0) or was reached before the counter: any other number would drop
+        // out of the chronicle and be handed out again.
+        if (milestone.count < 0 || (milestone.count > 0 && milestone.count >= state.history_count)) return false;
+        state.milestones.push_back(milestone);
     }
 
     for (std::size_t section = 4; section <= 5; ++section) {

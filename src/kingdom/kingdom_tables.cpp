@@ -4,8 +4,47 @@
 #include "kingdom/mng_kingdom.h"
 
 namespace ruvo {
-// Checks of one record against the records loaded before it (tables arrive in the order
-// 1, 3, 8, 13, 16, 17, 19, 22). Records checked on their own only need their own SetData.
+
+namespace {
+
+// Checks of one line of an unkeyed table against the lines of the same table read before it.
+void CheckAgainstEarlier(const clsAreaItem& item, const std::vector<clsAreaItem>& earlier, int line_number) {
+    // An area holds 40 tiles: a 41st item would find no free tile at a new game.
+    int in_area = 0;
+    for (const clsAreaItem& other : earlier) in_area += other.PropAreaID() == item.PropAreaID() ? 1 : 0;
+    if (in_area >= 40) {
+        throw TableError(clsAreaItem::kTable, line_number, "AreaID",
+                         "area " + std::to_string(item.PropAreaID()) + " has no room for more than 40 items");
+    }
+}
+
+void CheckAgainstEarlier(const clsMenu& menu, const std::vector<clsMenu>& earlier, int line_number) {
+    // A sub-menu strip has six cells.
+    int entries = 0;
+    for (const clsMenu& other : earlier) entries += other.PropMSGType() == menu.PropMSGType() ? 1 : 0;
+    if (entries >= 6) {
+        throw TableError(clsMenu::kTable, line_number, "MSGType", menu.PropMSGType() + " has no room for a seventh entry");
+    }
+}
+
+void CheckAgainstEarlier(const clsHistory& history, const std::vector<clsHistory>& earlier, int line_number) {
+    // The exact kinds stamp the first milestone of a value: a second one would never be reached.
+    const int32_t type = history.PropHistoryType();
+    for (const clsHistory& other : earlier) {
+        if (other.PropID() == history.PropID()) {
+            throw TableError(clsHistory::kTable, line_number, "ID", "the ID " + std::to_string(history.PropID()) + " is used twice");
+        }
+        if (type >= 2 && type <= 5 && other.PropHistoryType() == type && other.PropValue() == history.PropValue()) {
+            throw TableError(clsHistory::kTable, line_number, "Value",
+                             "kind " + std::to_string(type) + " already has a milestone for " + std::to_string(history.PropValue()));
+        }
+    }
+}
+
+}  // namespace
+
+// Checks of one record of a keyed table against the tables loaded before it (tables arrive in the
+// order 1, 3, 8, 13, 16, 17, 19, 22). Records checked on their own only need their own SetData.
 template <typename Record>
 void clsMngKingdom::CheckRecord(const Record&, int) const {}
 
@@ -17,46 +56,10 @@ void clsMngKingdom::CheckRecord(const clsQuest& quest, int line_number) const {
 }
 
 template <>
-void clsMngKingdom::CheckRecord(const clsAreaItem& item, int line_number) const {
-    // An area holds 40 tiles: a 41st item would find no free tile at a new game.
-    int in_area = 0;
-    for (const clsAreaItem& other : area_items_) in_area += other.PropAreaID() == item.PropAreaID() ? 1 : 0;
-    if (in_area >= 40) {
-        throw TableError(clsAreaItem::kTable, line_number, "AreaID",
-                         "area " + std::to_string(item.PropAreaID()) + " has no room for more than 40 items");
-    }
-}
-
-template <>
-void clsMngKingdom::CheckRecord(const clsMenu& menu, int line_number) const {
-    // A sub-menu strip has six cells.
-    int entries = 0;
-    for (const clsMenu& other : menus_) entries += other.PropMSGType() == menu.PropMSGType() ? 1 : 0;
-    if (entries >= 6) {
-        throw TableError(clsMenu::kTable, line_number, "MSGType", menu.PropMSGType() + " has no room for a seventh entry");
-    }
-}
-
-template <>
 void clsMngKingdom::CheckRecord(const clsConstructImage& image, int line_number) const {
     if (!constructs_.Empty() && FindConstruct(image.PropID()) == nullptr) {
         throw TableError(clsConstructImage::kTable, line_number, "ID",
                          "no building type has the ID " + std::to_string(image.PropID()));
-    }
-}
-
-template <>
-void clsMngKingdom::CheckRecord(const clsHistory& history, int line_number) const {
-    // The exact kinds stamp the first milestone of a value: a second one would never be reached.
-    const int32_t type = history.PropHistoryType();
-    for (const clsHistory& other : histories_) {
-        if (other.PropID() == history.PropID()) {
-            throw TableError(clsHistory::kTable, line_number, "ID", "the ID " + std::to_string(history.PropID()) + " is used twice");
-        }
-        if (type >= 2 && type <= 5 && other.PropHistoryType() == type && other.PropValue() == history.PropValue()) {
-            throw TableError(clsHistory::kTable, line_number, "Value",
-                             "kind " + std::to_string(type) + " already has a milestone for " + std::to_string(history.PropValue()));
-        }
     }
 }
 
@@ -66,14 +69,17 @@ void clsMngKingdom::LoadKeyed(KeyedCollection<Record>& records, const std::strin
         data, table, [] { return Record(); }, [this](const Record& record, int line_number) { CheckRecord(record, line_number); });
 }
 
+// Like the keyed tables, the whole table replaces the records, or a bad line leaves them as they were.
 template <typename Record>
 void clsMngKingdom::LoadOrdered(std::vector<Record>& records, const std::string& data) {
+    std::vector<Record> loaded;
     for (const auto& [line_number, line] : TableLines(data)) {
         Record record;
         record.SetData(line, line_number);
-        CheckRecord(record, line_number);
-        records.push_back(std::move(record));
+        CheckAgainstEarlier(record, loaded, line_number);
+        loaded.push_back(std::move(record));
     }
+    records = std::move(loaded);
 }
 
 void clsMngKingdom::SetData(int16_t Index, const std::string& Data) {

@@ -98,7 +98,7 @@ TEST_F(Map, ManyItemsInOneAreaNeverShareATile) {
     LoadFixtureTables(k);
     std::string lines;
     for (int i = 1; i <= 35; ++i) lines += "2," + std::to_string(i) + "," + std::to_string(100 + i) + "\r\n";
-    k.SetData(16, lines);
+    k.SetData(16, FixtureTable("16-areaitem.txt") + lines);
     k.Wire(people, items, battle, window, weekly);
     k.DataInit();
     int in_area_2 = 0;

@@ -119,6 +119,21 @@ TEST_F(Production, ReportLinesByAreaWithProfits) {
     EXPECT_NE(kingdom.TurnAreaConstruction(found)[3], "");
 }
 
+TEST_F(Production, NamesWithASlashStayWholeInTheirAreasLine) {
+    const auto renamed = [](std::string table, const std::string& from, const std::string& to) {
+        return table.replace(table.find(from), from.size(), to);
+    };
+    kingdom.SetData(1, renamed(FixtureTable("01-construct.txt"), "麦畑", "麦/畑"));
+    kingdom.SetData(8, renamed(FixtureTable("08-area.txt"), "ルイン平原", "ルイン/平原"));
+    NewKingdom();
+    FinishedTileBuilding(2, 1, 1, 1);
+    std::string found;
+    const auto texts = kingdom.TurnAreaConstruction(found);
+    for (std::size_t area = 0; area < texts.size(); ++area) {
+        EXPECT_EQ(texts[area], area == 2 ? "ルイン/平原の1丁目1番地にある麦/畑で、小麦を10個生産しました" : "") << area;
+    }
+}
+
 TEST_F(Production, CapitalLinesWithProfitAndMercenaries) {
     FinishedCityBuilding(3, 20);  // market, level 2: Fix(100 x 1.11) = 111
     FinishedCityBuilding(36);     // barracks, growth 1: 50 soldiers

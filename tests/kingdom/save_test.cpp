@@ -106,6 +106,13 @@ TEST_F(SaveText, DamagedTextsAreRefusedAndChangeNothing) {
         for (std::size_t i = 0; i < index; ++i) start = text.find(':', start) + 1;
         return with(0, text.replace(start, text.find(':', start) - start, field));
     };
+    // A tile record and a building record added to sections 1 and 2.
+    const auto with_tile_and_building = [&](const std::string& tile, const std::string& building) {
+        auto parts = sections;
+        parts[1] += ":" + tile;
+        parts[2] += ":" + building;
+        return join(parts);
+    };
     const std::string damaged[] = {
         "",
         good.substr(0, good.rfind('/')),                                  // five sections
@@ -122,6 +129,19 @@ TEST_F(SaveText, DamagedTextsAreRefusedAndChangeNothing) {
         value_with(7, "-1"),
         with(1, sections[1] + ":1;1;1;0;0;0;0"),                          // a tile record too short
         with(1, sections[1] + ":1;1;1;0;0;99;0;0;1"),                     // a tile on a missing building
+        with(1, sections[1] + ":1;1;1;0;0;0;0;0;0"),                      // land types the tables lack
+        with(1, sections[1] + ":1;1;1;0;0;0;0;0;9"),
+        with(1, sections[1] + ":1;1;1;0;101;0;0;0;1"),                    // explored beyond 0..100
+        with(1, sections[1] + ":1;1;1;0;-1;0;0;0;1"),
+        with(1, sections[1] + ":1;1;1;0;0;0;10;0;1"),                     // materials beyond 0..9
+        with(1, sections[1] + ":1;1;1;0;0;0;-1;0;1"),
+        with(1, sections[1] + ":1;1;1;-1;0;0;0;0;1"),                     // negative item, building, party
+        with(1, sections[1] + ":1;1;1;0;0;-1;0;0;1"),
+        with(1, sections[1] + ":1;1;1;0;0;0;0;-1;1"),
+        with_tile_and_building("1;1;1;0;0;1;0;0;1", "1;3;-1;0;0;0;1"),    // a tile on a capital building
+        with(1, sections[1] + ":1;1;1;0;0;3;0;0;1"),                      // one building on two tiles
+        with(1, sections[1] + ":3;2;2;0;0;0;0;0;7"),                      // a tile building on no tile
+        with(2, sections[2] + ":1;11;-1;0;0;0;2"),
         with(2, sections[2] + ":3;1;-1;0;0;0;1"),                         // the same building twice
         with(2, sections[2] + ":5;44;-1;0;0;0;1"),                        // a type the tables lack
         with(2, "2;11;9;5;0;0"),                                          // a building record too short
@@ -130,6 +150,8 @@ TEST_F(SaveText, DamagedTextsAreRefusedAndChangeNothing) {
         with(2, sections[2] + ":1;3;-1;0;-4;0;1"),                        // negative experience
         with(2, sections[2] + ":1;3;-1;0;0;0;3"),                         // neither capital nor tile
         with(3, sections[3] + ":1;2"),
+        with(3, sections[3] + ":6;57;-1"),                                // order numbers outside 0..counter-1
+        with(3, sections[3] + ":6;57;5"),
         with(4, sections[4] + ":5;yes"),
         with(5, sections[5] + ":5"),
     };
@@ -141,6 +163,10 @@ TEST_F(SaveText, DamagedTextsAreRefusedAndChangeNothing) {
     EXPECT_TRUE(kingdom.SetSaveData(value_with(2, "999")));
     EXPECT_TRUE(kingdom.SetSaveData(with(2, sections[2] + ":1;3;-1;0;0;0;1")));
     EXPECT_EQ(kingdom.GetCityConstructionCount(), 1);
+    EXPECT_TRUE(kingdom.SetSaveData(with(1, sections[1] + ":1;1;1;5;100;0;9;3;8")));
+    EXPECT_EQ(kingdom.GetTileData(1, 1, 1, 4), 9);
+    EXPECT_TRUE(kingdom.SetSaveData(with_tile_and_building("1;1;1;0;0;1;0;0;1", "1;11;-1;0;0;0;2")));
+    EXPECT_EQ(kingdom.GetConstructionPlace(1), "リュシーレ平原の1丁目1番地");
     EXPECT_TRUE(kingdom.SetSaveData(good));
 }
 

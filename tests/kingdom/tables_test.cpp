@@ -37,6 +37,29 @@ TEST_F(Tables, AKeyedTableLoadsWholeOrLeavesTheRecordsItHad) {
     EXPECT_FALSE(kingdom.Lands().Contains("ID99"));
 }
 
+TEST_F(Tables, AnUnkeyedTableLoadsWholeOrLeavesTheRecordsItHad) {
+    struct Unkeyed {
+        int16_t table;
+        const char* file;
+        const char* bad_line;
+        std::size_t (*count)(const clsMngKingdom&);
+    };
+    const Unkeyed tables[] = {
+        {16, "16-areaitem.txt", "0,1,5", [](const clsMngKingdom& k) { return k.AreaItems().size(); }},
+        {17, "17-menu.txt", "城,0,系図,x,0,0", [](const clsMngKingdom& k) { return k.Menus().size(); }},
+        {22, "22-history.txt", "1,x,10,5,0", [](const clsMngKingdom& k) { return k.Histories().size(); }},
+    };
+    for (const Unkeyed& t : tables) {
+        const std::size_t count = t.count(kingdom);
+        const std::string lines = FixtureTable(t.file);
+        kingdom.SetData(t.table, lines);  // a second load replaces the records
+        EXPECT_EQ(t.count(kingdom), count) << t.table;
+        const std::string first = lines.substr(0, lines.find("\r\n") + 2);
+        EXPECT_THROW(kingdom.SetData(t.table, first + t.bad_line), TableError) << t.table;
+        EXPECT_EQ(t.count(kingdom), count) << t.table;
+    }
+}
+
 TEST(KingdomTables, EmptyTablesAndBlankLinesAndOtherIndexes) {
     SeededRandom random(1);
     CIniFile settings;
@@ -125,10 +148,10 @@ TEST(KingdomTables, AreaHoldsAtMostFortyBuriedItems) {
     kingdom.SetData(16, lines);
     EXPECT_EQ(kingdom.AreaItems().size(), 40u);
     try {
-        kingdom.SetData(16, "5,41,3\r\n4,41,3\r\n");
+        kingdom.SetData(16, "5,41,3\r\n" + lines + "4,41,3\r\n");
         ADD_FAILURE() << "a 41st item accepted";
     } catch (const TableError& error) {
-        EXPECT_EQ(error.line(), 2);
+        EXPECT_EQ(error.line(), 42);
         EXPECT_EQ(error.field().substr(0, 6), "AreaID");
     }
 }
