@@ -1,7 +1,5 @@
 // Mercenaries (kind 5), construction (kind 4) and subjugation (kind 6).
 
-#include <algorithm>
-
 #include "battle/battle_services.h"
 #include "battle/unit.h"
 #include "economy/item_services.h"
@@ -78,8 +76,8 @@ void clsMngHuman::ActionSubjugate(clsActiveHuman& talent, std::string& report) {
         EndWithoutExp(talent);
         return;
     }
-    // The journey wears the party by the action's seed.
-    party->PropPhysical(static_cast<int16_t>(std::max(0, party->PropPhysical() - talent.PropSeed())));
+    // The journey wears the party by the action's seed, as a hit: its listeners hear of it.
+    party->Damage(talent.PropSeed());
     const int16_t quest = talent.PropQuest();
     const auto detail = [&](int16_t target) {
         return ParseInt32(kingdom_->GetQuestDetail(target, quest)).value_or(0);

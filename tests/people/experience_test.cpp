@@ -126,5 +126,21 @@ TEST_F(ExperienceTest, IdleTalentsTrainAndLevelUpsAreReported) {
     EXPECT_EQ(random.Overdrawn(), 0);
 }
 
+TEST_F(ExperienceTest, AHiredPersonReportsNoLevelsRecordedBeforeHiring) {
+    people.AddTalent(1);
+    people.RecordingStart();  // アラン's power 6 is recorded
+    people.RemoveTalent(1);
+    random.Draw(100, 0, 100);
+    int32_t gift = 5000;
+    people.AddHumanExp(1, 2, gift);
+    people.AddTalent(1);  // hired again: the old recording must go
+    random.Draw(1, 0, 100);
+    NoBonusExp();  // the player trains
+    random.Draw(1, 0, 100);
+    NoBonusExp();  // アラン trains
+    EXPECT_EQ(people.RecordingEnd(), "");
+    EXPECT_EQ(random.Overdrawn(), 0);
+}
+
 }  // namespace
 }  // namespace ruvo::test

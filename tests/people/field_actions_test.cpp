@@ -134,10 +134,12 @@ TEST_F(SubjugationTest, FightsWhenThePeriodRunsOutAndPaysTheReward) {
 
 TEST_F(SubjugationTest, TheJourneyWearsThePartyBeforeTheFight) {
     clsUnit& party = battle.AddParty(1, 1, 10);
+    std::vector<std::pair<int16_t, int16_t>> hits;  // (physical, damage)
+    party.ChangePhysical = [&](int16_t& physical, int16_t& damage) { hits.emplace_back(physical, damage); };
     Assign(1, 6, 12, "5:1");
     // The fake fight leaves the physical as the journey left it: 10 - 12 is 0, a loss.
     EXPECT_EQ(Run(6), "アラン隊は討伐に失敗し、死亡しました");
-    (void)party;
+    EXPECT_EQ(hits, (std::vector<std::pair<int16_t, int16_t>>{{0, 12}}));
     EXPECT_TRUE(Talent(1).PropBattleDead());
     EXPECT_EQ(people.DataGetAsLong("money"), 1000);
 }

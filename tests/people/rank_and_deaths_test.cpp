@@ -83,6 +83,26 @@ TEST_F(RankTest, TalentsDieOfOldAgeByLuckAndWeeklyValue) {
     EXPECT_EQ(message, "ベティが寿命で亡くなりました");
 }
 
+TEST_F(RankTest, SeveralDeathsInOneWalkAreAllTaken) {
+    // Removing while walking the rosters would skip or lose the ones after the first death.
+    NewGame("孤児");
+    people.AddTalent(1);
+    people.AddTalent(2);
+    people.AddTalent(3);
+    people.AddAppearHuman(4);
+    people.AddAppearHuman(5);
+    kingdom.year = 60;  // everyone is past the lifespan
+    std::string message;
+    int16_t dead = 0;
+    EXPECT_TRUE(people.TurnDead(message, dead));
+    EXPECT_EQ(dead, 2);
+    EXPECT_EQ(message, "ルヴォが寿命で亡くなりました\r\nアランが寿命で亡くなりました\r\n"
+                       "ベティが寿命で亡くなりました\r\nカールが寿命で亡くなりました");
+    EXPECT_TRUE(people.Talents().Empty());
+    EXPECT_TRUE(people.AppearHumans().Empty());
+    EXPECT_EQ(random.Overdrawn(), 0);
+}
+
 TEST_F(RankTest, LongerLifeEffectMovesTheTest) {
     NewGame("孤児");
     people.AddHumanEffect(0, 2);
