@@ -158,7 +158,7 @@ TEST_F(LoadDataTest, AnEntryThatIsNoPictureIsAnError) {
     }
 }
 
-// The archives the build made, from the stand-in pictures and sounds.
+// The archives the build made from the game's own pictures and sounds.
 class BuiltArchivesTest : public ::testing::Test {
 protected:
     platform::RecordingMessageBox messages;
