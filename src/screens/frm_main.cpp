@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <algorithm>
+#include <exception>
 
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
@@ -47,6 +48,18 @@ frmMain::frmMain(platform::GameWindow& window, Globals& globals, platform::FontL
 }
 
 bool frmMain::Form_Load() {
+    try {
+        if (RunStartup()) return true;
+    } catch (const std::exception&) {
+        // A damaged record or archive, or the unforeseen (memory running out, a font that does not
+        // open): the start-up fails as a missing file of its phase does, and the caller still
+        // unloads the window. A close request (AppQuit) is no error and goes on to the caller.
+    }
+    FailStartup();
+    return false;
+}
+
+bool frmMain::RunStartup() {
     // The weekly random value's store is keyed with the constant title, never with a caption
     // that may not be set yet.
     globals_.cWeeklyRandom->ClassInit(100, kTitle);
@@ -72,34 +85,16 @@ bool frmMain::Form_Load() {
 
     ShowPhase("ゲームデータ読み込み中");
     window_.Pump();
-    bool game_data_loaded = false;
-    try {
-        game_data_loaded = globals_.managers->LoadGameData(paths_.Folder(), *globals_.cFile);
-    } catch (const GameError&) {
-        // A malformed or inconsistent record: the data cannot be used, as if it did not decode.
-    }
-    if (!game_data_loaded) {
-        FailStartup("ゲームデータの復号化に失敗したか、ファイルが存在しません\r\nゲームを終了します",
-                    platform::MessageBoxIcon::Warning);
-        return false;
-    }
+    game_data_loaded_ = globals_.managers->LoadGameData(paths_.Folder(), *globals_.cFile);
+    if (!game_data_loaded_) return false;
 
     GGraph.Visible(true);
     strProcessCaption = "画像データ読み込み";
-    try {
-        if (cLoadData.LoadImage()) {
-            BuildTerrainMask();
-            strProcessCaption = "音楽データ読み込み";
-            blLoaded = cLoadData.LoadSound();
-        }
-    } catch (const GameError&) {
-        // An archive shorter than its entry table, or an entry that does not decode.
-        blLoaded = false;
-    }
-    if (!blLoaded) {
-        FailStartup("ファイルが存在しないため、ゲームを終了します", platform::MessageBoxIcon::None);
-        return false;
-    }
+    if (!cLoadData.LoadImage()) return false;
+    BuildTerrainMask();
+    strProcessCaption = "音楽データ読み込み";
+    blLoaded = cLoadData.LoadSound();
+    if (!blLoaded) return false;
 
     ShowPhase("コントロールを配置中");
     progress_value_ = 0;
@@ -224,8 +219,16 @@ void frmMain::DrawProgress() {
     GGraph.Refresh();
 }
 
-void frmMain::FailStartup(const std::string& text, platform::MessageBoxIcon icon) {
-    message_box_.Show(std::string(kTitle), text, icon);
+void frmMain::FailStartup() {
+    // Until the game data has loaded every failure is the game data's; after that, the archives'.
+    if (!game_data_loaded_) {
+        message_box_.Show(std::string(kTitle),
+                          "ゲームデータの復号化に失敗したか、ファイルが存在しません\r\nゲームを終了します",
+                          platform::MessageBoxIcon::Warning);
+    } else {
+        message_box_.Show(std::string(kTitle), "ファイルが存在しないため、ゲームを終了します",
+                          platform::MessageBoxIcon::None);
+    }
 }
 
 }  // namespace ruvo

@@ -23,8 +23,8 @@ public:
             platform::SystemMessageBox& message_box, const platform::ProgramPaths& paths,
             std::string version);
 
-    // The start-up sequence. False when the game data or an archive failed: the player has been
-    // told, and the caller unloads the window and ends the program.
+    // The start-up sequence. False when it failed, whatever the cause: the player has been told,
+    // and the caller unloads the window and ends the program.
     bool Form_Load();
     // The shut-down: the volumes and the window position go into the settings, which are
     // written, and the music stops.
@@ -33,12 +33,13 @@ public:
     bool Loaded() const { return blLoaded; }
 
 private:
+    bool RunStartup();
     void DrawTitleScreen();
     void LoadSettings();
     void BuildTerrainMask();
     void ShowPhase(const std::string& caption);
     void DrawProgress();
-    void FailStartup(const std::string& text, platform::MessageBoxIcon icon);
+    void FailStartup();
 
     platform::GameWindow& window_;
     Globals& globals_;
@@ -50,6 +51,7 @@ private:
     platform::Node& picTitle;
     platform::Node& lblProcess;
     platform::Node& GGraph;
+    bool game_data_loaded_ = false;
     bool blLoaded = false;
     std::string strProcessCaption;
     int32_t progress_value_ = 0;

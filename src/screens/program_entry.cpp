@@ -77,11 +77,16 @@ int Main() {
             RunUntilClosed(window, clock);
         } catch (const platform::AppQuit&) {
             main_window.Form_Unload();
+        } catch (const std::exception&) {
+            // An error while the game runs still keeps the settings; the handler below reports it.
+            main_window.Form_Unload();
+            throw;
         }
         ReleaseGlobals(globals);
         return 0;
     } catch (const std::exception& error) {
-        // Anything else that escapes the start-up ends the program, but never without a word.
+        // Anything else that escapes (before the window exists, or while the game runs) ends the
+        // program, but never without a word.
         message_box.Show(std::string(kApplicationTitle), error.what(), platform::MessageBoxIcon::Error);
         return 1;
     }

@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # End to end: the real program in a real window under Xvfb.
 #   startup_e2e.sh GAME_DIR CLOSE_TOOL CASE
-# CASE: normal | missing-image-archive | missing-game-data | second-instance-while-starting
+# CASE: normal | missing-image-archive | missing-game-data | second-instance-while-starting |
+#       second-instance-after-loading
 set -euo pipefail
 
 game_dir=$1
 close_tool=$2
 case_name=$3
 title='ルヴォ　体験版'
+loaded_caption="^$title[0-9]+\\.[0-9]+\\.[0-9]+ 起動にかかった時間[0-9]+秒\$"
 load_timeout=${RUVO_E2E_LOAD_TIMEOUT:-240}
 
 source "$(dirname "$0")/x11_session.sh"
 
 work=$(mktemp -d)
 game_pid=
+first_pid=
 cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+  for pid in $game_pid $first_pid; do kill "$pid" 2>/dev/null || true; done
   stop_xvfb
   rm -rf "$work"
 }
@@ -32,7 +35,8 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 
 start_game() {
-  "$work/game/ruvo" >"$work/stdout" 2>"$work/stderr" &
+  # Appended, so that two copies running at once both keep what they say.
+  "$work/game/ruvo" >>"$work/stdout" 2>>"$work/stderr" &
   game_pid=$!
 }
 
@@ -71,8 +75,7 @@ case $case_name in
   normal)
     start_game
     wait_for_window "^$title[0-9]+\\.[0-9]+\\.[0-9]+" 30 >/dev/null || fail "the window did not open"
-    main=$(wait_for_window "^$title[0-9]+\\.[0-9]+\\.[0-9]+ 起動にかかった時間[0-9]+秒\$" "$load_timeout") \
-      || fail "the caption never reported the start-up time"
+    main=$(wait_for_window "$loaded_caption" "$load_timeout") || fail "the caption never reported the start-up time"
     "$close_tool" "$main"
     wait_for_exit 30 || fail "closing the window ended with exit code $?"
     check_settings_written
@@ -97,6 +100,25 @@ case $case_name in
     [[ $status -eq 0 ]] || fail "the second copy ended with exit code $status"
     [[ -z $(windows_named .) ]] || fail "the second copy showed a window"
     [[ ! -s $work/stderr ]] || fail "the second copy said something"
+    ;;
+  second-instance-after-loading)
+    start_game
+    first=$(wait_for_window "$loaded_caption" "$load_timeout") || fail "the first copy never finished loading"
+    first_pid=$game_pid
+    # The first copy made the lock file that the case above holds (the runtime folder is fresh),
+    # and let go of it once loaded.
+    lock=$XDG_RUNTIME_DIR/$title.lock
+    [[ -f $lock ]] || fail "the first copy made no lock file $lock"
+    flock -n "$lock" true || fail "the first copy still holds the lock after loading"
+    start_game
+    second=$(wait_for_window "$loaded_caption" "$load_timeout" "$first") || fail "the second copy never finished loading"
+    "$close_tool" "$second"
+    wait_for_exit 30 || fail "closing the second copy ended with exit code $?"
+    game_pid=$first_pid
+    first_pid=
+    "$close_tool" "$first"
+    wait_for_exit 30 || fail "closing the first copy ended with exit code $?"
+    check_settings_written
     ;;
   *)
     fail "unknown case $case_name"

@@ -38,11 +38,12 @@ windows_named() {
   return 0
 }
 
-# Waits for a window of the process game_pid whose name matches; prints its id.
+# Waits for a window of the process game_pid whose name matches, other than the window whose id
+# is the optional third argument; prints its id.
 wait_for_window() {
-  local pattern=$1 seconds=$2 id
+  local pattern=$1 seconds=$2 other=${3:-} id
   for _ in $(seq $((seconds * 20))); do
-    id=$(windows_named "$pattern" | head -n 1)
+    id=$(windows_named "$pattern" | awk -v other="$other" '$0 != other' | head -n 1)
     [[ -n $id ]] && { echo "$id"; return 0; }
     kill -0 "$game_pid" 2>/dev/null || return 1
     sleep 0.05

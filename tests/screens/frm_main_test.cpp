@@ -3,14 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 
+#include "foundation/encoders.h"
+#include "foundation/game_data.h"
 #include "foundation/recording_sound_backend.h"
+#include "foundation/split_text.h"
+#include "kingdom/land.h"
+#include "platform/encoding.h"
 #include "platform/temp_folder.h"
+#include "tools/table_packing.h"
+#include "tools/tool_files.h"
 
 namespace ruvo {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kGameDataFailure =
+    "ゲームデータの復号化に失敗したか、ファイルが存在しません\r\nゲームを終了します";
+constexpr const char* kArchiveFailure = "ファイルが存在しないため、ゲームを終了します";
 
 // The start-up against a copy of the built program folder, headless on a virtual clock.
 class FrmMainTest : public ::testing::Test {
@@ -88,15 +100,19 @@ TEST_F(FrmMainTest, WithoutASettingsFileTheDefaultsAreWrittenAtExit) {
     EXPECT_TRUE(settings.ends_with("Left=1500\r\nTop=750\r\n")) << settings;
 }
 
-TEST_F(FrmMainTest, AnExistingSettingsFileGivesTheVolumesAndUnreadableOnesKeepTheDefaults) {
-    testing::WriteFileBytes(folder / "ruvotrial.ini", "[Setting]\r\nBGMVolume=80\r\nSEVolume=loud\r\nWait=3\r\n");
+TEST_F(FrmMainTest, AnExistingSettingsFileGivesThePositionAndTheVolumesAndUnreadableOnesKeepTheDefaults) {
+    testing::WriteFileBytes(folder / "ruvotrial.ini",
+                            "[Setting]\r\nLeft=1500\r\nTop=750\r\nBGMVolume=80\r\nSEVolume=loud\r\nWait=3\r\n");
     ASSERT_TRUE(MainWindow().Form_Load());
+    // The position is kept in twips, 15 to a pixel.
+    EXPECT_EQ(window.Position(), (platform::Point{100, 50}));
     EXPECT_EQ(globals.cMngSound->BGMVolume(), 80);
     EXPECT_EQ(globals.cMngSound->SEVolume(), 50);
     MainWindow().Form_Unload();
     // Keys the game does not write itself stay as they were.
     EXPECT_NE(Settings().find("Wait=3\r\n"), std::string::npos);
     EXPECT_NE(Settings().find("SEVolume=50\r\n"), std::string::npos);
+    EXPECT_NE(Settings().find("Left=1500\r\nTop=750\r\n"), std::string::npos);
 }
 
 struct StartupFailure {
@@ -121,19 +137,98 @@ TEST_P(FrmMainFailureTest, AMissingArchiveShowsItsMessageAndTheSettingsAreStillW
 INSTANTIATE_TEST_SUITE_P(
     Archives, FrmMainFailureTest,
     ::testing::Values(
-        StartupFailure{"Data/ruvogamedatatrial.yrt",
-                       "ゲームデータの復号化に失敗したか、ファイルが存在しません\r\nゲームを終了します",
-                       platform::MessageBoxIcon::Warning},
-        StartupFailure{"Data/ruvoimagetrial.yrt", "ファイルが存在しないため、ゲームを終了します",
-                       platform::MessageBoxIcon::None},
-        StartupFailure{"Data/ruvosoundtrial.yrt", "ファイルが存在しないため、ゲームを終了します",
-                       platform::MessageBoxIcon::None}));
+        StartupFailure{"Data/ruvogamedatatrial.yrt", kGameDataFailure, platform::MessageBoxIcon::Warning},
+        StartupFailure{"Data/ruvoimagetrial.yrt", kArchiveFailure, platform::MessageBoxIcon::None},
+        StartupFailure{"Data/ruvosoundtrial.yrt", kArchiveFailure, platform::MessageBoxIcon::None}),
+    [](const auto& info) {
+        // "Data/ruvogamedatatrial.yrt" names its case "ruvogamedatatrial".
+        const std::string file = info.param.removed;
+        return file.substr(5, file.size() - 9);
+    });
 
 TEST_F(FrmMainTest, AShortenedImageArchiveFailsLikeAMissingOne) {
     fs::resize_file(folder / "Data/ruvoimagetrial.yrt", 1000);
     EXPECT_FALSE(MainWindow().Form_Load());
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, "ファイルが存在しないため、ゲームを終了します");
+    EXPECT_EQ(messages.messages[0].text, kArchiveFailure);
+}
+
+using Records = std::vector<std::string>;
+
+// The tables of a game-data archive, record by record, as the packer takes them.
+std::vector<Records> UnpackGameData(const fs::path& archive) {
+    const std::string text =
+        platform::Utf8FromUtf16Le(DecodeBytes(tools::ReadWholeFile(archive.string()), GameDataKey()));
+    std::vector<Records> tables;
+    for (const std::string_view table : SplitText(text, ';')) {
+        Records& records = tables.emplace_back();
+        for (const TableLine& line : TableLines(table)) records.push_back(line.text);
+    }
+    return tables;
+}
+
+// A land type added to the game's own data: the archive still decodes, the kingdom refuses the record.
+struct AddedLandType {
+    const char* name;
+    std::string (*record)(const Records& land_types);
+};
+
+class FrmMainDamagedGameDataTest : public FrmMainTest, public ::testing::WithParamInterface<AddedLandType> {};
+
+TEST_P(FrmMainDamagedGameDataTest, FailsLikeAMissingArchive) {
+    const fs::path archive = folder / "Data/ruvogamedatatrial.yrt";
+    std::vector<Records> tables = UnpackGameData(archive);
+    Records& land_types = tables.at(clsLand::kTable);
+    land_types.push_back(GetParam().record(land_types));
+    tools::WriteWholeFile(archive.string(), tools::PackGameData(tables));
+
+    EXPECT_FALSE(MainWindow().Form_Load());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, kGameDataFailure);
+    EXPECT_EQ(messages.messages[0].icon, platform::MessageBoxIcon::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LandTypes, FrmMainDamagedGameDataTest,
+    ::testing::Values(AddedLandType{"Malformed", [](const Records&) { return std::string("x,y"); }},
+                      AddedLandType{"RepeatedKey", [](const Records& land_types) { return land_types.front(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sound library that runs out of memory on the first sound it is handed.
+class OutOfMemorySoundBackend final : public platform::SoundBackend {
+public:
+    void ReadOggBytes(int32_t, std::span<const uint8_t>) override { throw std::bad_alloc(); }
+    void ReadBytes(int32_t, std::span<const uint8_t>) override { throw std::bad_alloc(); }
+    void Loop(int32_t) override {}
+    void PlayEx(int32_t, int32_t) override {}
+    void Stop(int32_t) override {}
+    void SetVolume(int32_t, int32_t) override {}
+    int32_t NumPlaying(int32_t) override { return 0; }
+};
+
+TEST_F(FrmMainTest, AnUnforeseenErrorFailsItsPhaseLikeAMissingArchiveAndTheSettingsAreStillWritten) {
+    static OutOfMemorySoundBackend out_of_memory;  // outlives the fixture's sound manager
+    globals.cMngSound = std::make_unique<clsMngSound>(out_of_memory);
+    EXPECT_FALSE(MainWindow().Form_Load());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, kArchiveFailure);
+    EXPECT_EQ(messages.messages[0].icon, platform::MessageBoxIcon::None);
+    MainWindow().Form_Unload();
+    EXPECT_TRUE(Settings().starts_with("[Setting]\r\n"));
+}
+
+TEST_F(FrmMainTest, AFontThatDoesNotOpenFailsLikeTheGameDataAndLeavesTheUnreadSettingsAlone) {
+    const std::string settings = "[Setting]\r\nBGMVolume=80\r\nWait=3\r\n";
+    testing::WriteFileBytes(folder / "ruvotrial.ini", settings);
+    platform::FontLibrary missing_font{platform::FaceTable::Standard((folder / "missing.ttf").string())};
+    frmMain main_window(window, globals, missing_font, messages, paths, "0.1.1");
+    EXPECT_FALSE(main_window.Form_Load());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, kGameDataFailure);
+    EXPECT_EQ(messages.messages[0].icon, platform::MessageBoxIcon::Warning);
+    // The title is drawn before the settings are read: nothing read, nothing written over.
+    main_window.Form_Unload();
+    EXPECT_EQ(Settings(), settings);
 }
 
 TEST_F(FrmMainTest, AMissingTitlePictureLeavesABlackTitle) {
