@@ -6,8 +6,10 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "foundation/archive_layout.h"
 #include "platform/encoding.h"
@@ -95,25 +97,53 @@ void Inset(Layer& layer, double x, double y, double w, double h) {
     layer.Fill(Box(x, y, w, h, 2), Vertical(Rgb(22, 15, 14), Rgb(40, 27, 24), y, h));
 }
 
-// The words painted on buttons: the largest size up to max_size whose single line fits; two
-// lines when even the smallest does not.
+// The layer resampled to a narrower width by area averaging, its height kept.
+Layer SqueezedAcross(const Layer& wide, int width) {
+    Layer narrow(width, wide.Height());
+    const double step = static_cast<double>(wide.Width()) / width;
+    for (int y = 0; y < wide.Height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double from = x * step, to = from + step;
+            Rgba sum;
+            for (int source = static_cast<int>(from); source < wide.Width() && source < to; ++source) {
+                const auto cover = static_cast<float>((std::min(source + 1.0, to) - std::max(source + 0.0, from)) / step);
+                const Rgba& p = wide.At(source, y);
+                sum.r += p.r * cover;
+                sum.g += p.g * cover;
+                sum.b += p.b * cover;
+                sum.a += p.a * cover;
+            }
+            narrow.At(x, y) = sum;
+        }
+    }
+    return narrow;
+}
+
+// How far a line may be squeezed across: four bold kanji then fit a sub-menu plate and still
+// read as bold kanji, where a smaller or a plain face blurs.
+constexpr double kMostCondensed = 0.8;
+
+// The words painted on buttons: the largest size up to max_size whose single line fits; else the
+// largest bold line that fits condensed; two lines when even that does not. Every word keeps a
+// few pixels clear of the plate's rim.
 void ButtonWord(Layer& layer, platform::FontLibrary& fonts, std::string_view word, const Rect& box, int max_size,
                 Color color, Color shadow) {
-    const auto fits = [&](int size) {
-        platform::Font& font = fonts.Get({"MS UI Gothic", size, true});
-        return platform::MeasureText(font, word, box.w, tf::kSingleLine).width <= box.w - 4;
+    const auto width_at = [&](int size) {
+        return platform::MeasureText(fonts.Get({"MS UI Gothic", size, true}), word, box.w, tf::kSingleLine).width;
     };
+    constexpr uint32_t kOneLine = tf::kCenter | tf::kVCenter | tf::kSingleLine;
     for (int size = max_size; size >= 12; --size) {
-        if (!fits(size)) continue;
-        DrawEmbossedText(layer, fonts.Get({"MS UI Gothic", size, true}), word, box, tf::kCenter | tf::kVCenter | tf::kSingleLine,
-                         color, shadow);
+        if (width_at(size) > box.w - 4) continue;
+        DrawEmbossedText(layer, fonts.Get({"MS UI Gothic", size, true}), word, box, kOneLine, color, shadow);
         return;
     }
-    // Synthetic bold widens every glyph: at the smallest size the plain weight still fits four
-    // kanji on one line. Below 11 pixels the kanji blur, and two lines read better.
-    platform::Font& plain = fonts.Get({"MS UI Gothic", 11, false});
-    if (platform::MeasureText(plain, word, box.w, tf::kSingleLine).width <= box.w - 2) {
-        DrawEmbossedText(layer, plain, word, box, tf::kCenter | tf::kVCenter | tf::kSingleLine, color, shadow);
+    for (int size = max_size; size >= 11; --size) {
+        const double condensed = static_cast<double>(box.w - 8) / width_at(size);
+        if (condensed < kMostCondensed) continue;
+        const int wide = static_cast<int>(std::ceil(box.w / condensed));
+        Layer line(wide, box.h);
+        DrawEmbossedText(line, fonts.Get({"MS UI Gothic", size, true}), word, {0, 0, wide, box.h}, kOneLine, color, shadow);
+        layer.Stamp(SqueezedAcross(line, box.w), box.x, box.y);
         return;
     }
     // Two lines: split so the second holds the last two characters (一覧, 可能...).
@@ -128,7 +158,8 @@ void ButtonWord(Layer& layer, platform::FontLibrary& fonts, std::string_view wor
         i += length;
         ++count;
     }
-    const int size = std::max(9, std::min(12, box.h / 2));
+    // Two pixels above and below, clear of the rim.
+    const int size = std::max(9, std::min(12, (box.h - 4) / 2));
     platform::Font& font = fonts.Get({"MS UI Gothic", size, true});
     const int top = box.y + (box.h - 2 * size) / 2;
     DrawEmbossedText(layer, font, first, {box.x, top, box.w, size}, tf::kCenter | tf::kSingleLine, color, shadow);
@@ -164,7 +195,7 @@ constexpr std::array<std::string_view, 8> kBuildingFallback = {"🏠", "🏡", "
 
 const std::vector<std::pair<std::string_view, std::string_view>> kGoodsIcons = {
     {"鉱石", "🪨"}, {"ミスリル武", "🗡️"}, {"ミスリル", "💠"}, {"宝石", "💎"}, {"水晶", "💎"}, {"宝飾", "💍"},
-    {"金細工", "🏆"}, {"銀細工", "🥈"}, {"銅器", "🔔"}, {"粘土", "🪨"}, {"金", "🪙"}, {"銀", "🪙"}, {"銅", "🪨"},
+    {"金細工", "🏆"}, {"銀細工", "🥈"}, {"銅器", "🔔"}, {"金", "🪙"}, {"銀", "🪙"}, {"銅", "🪨"},
     {"鉄", "🪨"}, {"石", "🪨"}, {"煉瓦", "🧱"}, {"木", "🪵"}, {"薪", "🪵"}, {"麦", "🌾"}, {"穀", "🌾"},
     {"米", "🍚"}, {"魚", "🐟"}, {"海産", "🐟"}, {"肉", "🍖"}, {"果", "🍎"}, {"林檎", "🍎"}, {"葡萄酒", "🍷"},
     {"ワイン", "🍷"}, {"葡萄", "🍇"}, {"野菜", "🥕"}, {"パン", "🍞"}, {"酒", "🍺"}, {"蜂蜜", "🍯"}, {"乳", "🥛"},
@@ -178,21 +209,69 @@ const std::vector<std::pair<std::string_view, std::string_view>> kGoodsIcons = {
 constexpr std::array<std::string_view, 25> kGoodsFallback = {"🪨", "🪨", "🪨", "🪙", "🪙", "💎", "💠", "🪵", "🧱",
                                                            "🧶", "🧵", "🌾", "🍞", "🍷", "🗡️", "🛡️", "🔨", "🏺",
                                                            "💍", "📜", "🧪", "🪑", "🧀", "🐟", "🍎"};
-// Ores share the stone emoji; a tint tells them apart.
-std::optional<Color> GoodsTint(std::string_view name, int id) {
-    if (Contains(name, "ミスリル")) return Rgb(110, 200, 235);
-    if (Contains(name, "鉄") || (name.empty() && id == 2)) return Rgb(110, 124, 150);
-    if (Contains(name, "銅") || (name.empty() && id == 3)) return Rgb(196, 110, 60);
-    if (Contains(name, "銀") || (name.empty() && id == 4)) return Rgb(205, 210, 222);
-    if (Contains(name, "金鉱")) return Rgb(236, 190, 60);
-    if (Contains(name, "粘土")) return Rgb(170, 110, 70);
+// A metal good's colour, and how its ore shows the metal in the shared stone emoji: flecks of a
+// base metal's bloom (rust, malachite) or the glints of a precious one. At 16 pixels a tint
+// alone leaves the ores alike.
+struct MetalLook {
+    Color tint;
+    Color mark;
+    bool glints = false;
+};
+
+std::optional<MetalLook> MetalLookOf(std::string_view name, int id) {
+    if (Contains(name, "ミスリル")) return MetalLook{Rgb(110, 200, 235), Rgb(240, 252, 255), true};
+    if (Contains(name, "鉄") || (name.empty() && id == 2)) return MetalLook{Rgb(70, 78, 98), Rgb(206, 92, 46)};
+    if (Contains(name, "銅") || (name.empty() && id == 3)) return MetalLook{Rgb(196, 110, 60), Rgb(60, 200, 140)};
+    if (Contains(name, "銀") || (name.empty() && id == 4)) return MetalLook{Rgb(205, 210, 222), Rgb(255, 255, 255), true};
+    if (Contains(name, "金鉱")) return MetalLook{Rgb(236, 190, 60), Rgb(255, 250, 214), true};
     return std::nullopt;
 }
 
+// A four-pointed glint, dark-rimmed so it shows on pale rock too.
+void Glint(Layer& layer, double cx, double cy, double r, Color color) {
+    const auto star = [&](double reach) {
+        const double waist = reach * 0.28;
+        return Polygon({{cx, cy - reach}, {cx + waist, cy - waist}, {cx + reach, cy}, {cx + waist, cy + waist},
+                        {cx, cy + reach}, {cx - waist, cy + waist}, {cx - reach, cy}, {cx - waist, cy - waist}});
+    };
+    layer.Fill(star(r + 1), kRim, 0.8);
+    layer.Fill(star(r), color);
+}
+
+void OreMarks(Layer& icon, const MetalLook& metal, int size) {
+    const double s = size;
+    if (metal.glints) {
+        Glint(icon, s * 0.36, s * 0.42, s * 0.22, metal.mark);
+        Glint(icon, s * 0.66, s * 0.66, s * 0.14, metal.mark);
+        return;
+    }
+    for (const auto& [u, v] : {std::pair{0.34, 0.44}, {0.62, 0.5}, {0.47, 0.72}}) {
+        icon.Fill(Ellipse(s * u, s * v, s * 0.1, s * 0.1), kRim, 0.7);
+        icon.Fill(Ellipse(s * u, s * v, s * 0.07, s * 0.07), metal.mark);
+    }
+}
+
+// Clay is no rock: a soft, rounded lump with a thumb's dent in it.
+Layer ClayLump(int size) {
+    const double s = size;
+    Layer lump(size, size);
+    const Shape body = Union({Ellipse(s * 0.5, s * 0.68, s * 0.44, s * 0.25), Ellipse(s * 0.46, s * 0.5, s * 0.3, s * 0.27)});
+    lump.Fill(body, Vertical(Rgb(214, 168, 112), Rgb(132, 88, 50), s * 0.25, s * 0.7));
+    lump.Fill(Ellipse(s * 0.5, s * 0.44, s * 0.12, s * 0.07), Rgb(116, 76, 42), 0.8);
+    lump.Fill(Ellipse(s * 0.36, s * 0.36, s * 0.08, s * 0.05), Rgb(250, 226, 180), 0.7);
+    lump.Outline(kRim, 0.9);
+    return lump;
+}
+
 Layer GoodsIcon(IconFonts& icons, std::string_view name, int id, int size) {
+    if (Contains(name, "粘土")) return ClayLump(size);
     const std::string_view fallback = kGoodsFallback[static_cast<std::size_t>((id - 1 + 25) % 25)];
-    Layer icon = icons.Emoji(PickIcon(name, kGoodsIcons, fallback), size);
-    if (const auto tint = GoodsTint(name, id)) icon.Tint(*tint, 0.7);
+    const std::string emoji = PickIcon(name, kGoodsIcons, fallback);
+    Layer icon = icons.Emoji(emoji, size);
+    if (const auto metal = MetalLookOf(name, id)) {
+        icon.Tint(metal->tint, 0.7);
+        if (emoji == "🪨") OreMarks(icon, *metal, size);
+    }
     return icon;
 }
 
@@ -344,69 +423,330 @@ void DrawFigure(Layer& layer, Figure figure, double x, double y) {
 
 // The technology tree's tiles are 120 x 25.
 constexpr double kTechWidth = 120, kTechHeight = 25;
+// The box the tree screen writes its hint into, kept light; no line may run under it.
+constexpr double kHintLeft = 636, kHintTop = 416, kHintWidth = 148, kHintHeight = 48;
 
-// The middle of the free lane beside a column edge at x: half way to the nearest tile edge on
-// that side, at most 20 pixels out.
-double TechLane(const std::vector<TechTile>& tiles, double x, bool right) {
-    double gap = 20;
-    for (const TechTile& t : tiles) {
-        const double edge = right ? t.left - x : x - (t.left + kTechWidth);
-        if (edge >= 0) gap = std::min(gap, edge / 2);
+// The inks of the tree's lines, one to each technology that another needs: dark enough to read
+// on the parchment, far enough apart to follow one line where it runs beside others.
+const std::array<Color, 6> kTreeInks = {Rgb(104, 66, 40), Rgb(136, 34, 50),  Rgb(56, 100, 46),
+                                        Rgb(44, 76, 124), Rgb(146, 96, 20), Rgb(98, 52, 110)};
+constexpr double kTreeLine = 2;
+constexpr double kTreeHalo = 1;  // parchment around each line, so a crossing shows as a bridge
+// Lines side by side in one channel before more are sent round another way: a lane is only 10
+// pixels wide.
+constexpr int kTracksAtMost = 3;
+
+// The free channels between the tiles of the tree: a lane between each two columns and a band
+// between each two rows. Lines run only in them, never behind a tile, where their visible pieces
+// would seem to join tiles that have nothing to do with each other. A point of the channels is
+// a lane and a level: the levels are the tile rows and the bands between them, top down.
+class TreeChannels {
+public:
+    explicit TreeChannels(const std::vector<TechTile>& tiles) {
+        for (const TechTile& t : tiles) {
+            columns_.push_back(t.left);
+            rows_.push_back(t.top);
+        }
+        for (auto* edges : {&columns_, &rows_}) {
+            std::sort(edges->begin(), edges->end());
+            edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+        }
     }
-    return right ? x + gap : x - gap;
-}
+    int Column(const TechTile& t) const { return IndexOf(columns_, t.left); }
+    int Row(const TechTile& t) const { return IndexOf(rows_, t.top); }
+    int Lanes() const { return static_cast<int>(columns_.size()) - 1; }
+    int Levels() const { return 2 * static_cast<int>(rows_.size()) - 1; }
+    double LaneLeft(int lane) const { return columns_[static_cast<std::size_t>(lane)] + kTechWidth; }
+    double LaneRight(int lane) const { return columns_[static_cast<std::size_t>(lane) + 1]; }
+    double LaneMiddle(int lane) const { return (LaneLeft(lane) + LaneRight(lane)) / 2; }
+    double LevelY(int level) const {
+        const double row = rows_[static_cast<std::size_t>(level / 2)];
+        if (level % 2 == 0) return row + kTechHeight / 2;
+        return (row + kTechHeight + rows_[static_cast<std::size_t>(level / 2) + 1]) / 2;
+    }
+    double BandHeight(int level) const { return rows_[static_cast<std::size_t>(level / 2) + 1] - rows_[static_cast<std::size_t>(level / 2)] - kTechHeight; }
+    // A step along a lane from one level to the next, or along a band (odd level) into the next
+    // lane, that the hint box would hide.
+    bool UnderTheHint(int lane, int level, bool along_band) const {
+        const double x0 = along_band ? LaneMiddle(lane) : LaneLeft(lane), x1 = along_band ? LaneMiddle(lane + 1) : LaneRight(lane);
+        const double y0 = along_band ? LevelY(level) - 4 : LevelY(level), y1 = along_band ? LevelY(level) + 4 : LevelY(level + 1);
+        return x0 < kHintLeft + kHintWidth && x1 > kHintLeft && y0 < kHintTop + kHintHeight && y1 > kHintTop;
+    }
 
-// The middle of the free band between tile rows, across x0..x1, nearest to y; the open space
-// above the first row and below the last does not count.
-double TechCorridor(const std::vector<TechTile>& tiles, double x0, double x1, double y) {
-    const auto blocked = [&](double at) {
-        return std::any_of(tiles.begin(), tiles.end(), [&](const TechTile& t) {
-            return t.left - 2 < x1 && t.left + kTechWidth + 2 > x0 && t.top - 3 < at && t.top + kTechHeight + 3 > at;
+private:
+    static int IndexOf(const std::vector<double>& edges, double at) {
+        return static_cast<int>(std::lower_bound(edges.begin(), edges.end(), at) - edges.begin());
+    }
+    std::vector<double> columns_, rows_;
+};
+
+// One line of the tree, from the right edge of the technology needed to an arrow at the one that
+// needs it: at its left edge when it stands in a later column, else at its right edge.
+struct TreeEdge {
+    const TechTile* from;
+    const TechTile* to;
+    int to_lane;
+    bool into_left;
+    std::vector<std::pair<int, int>> path;  // lane, level: from the source's row to the target's
+};
+
+// A straight piece of a route in one channel, for one source: along a lane (from y to y) or
+// along a band (from lane to lane).
+struct TreeRun {
+    bool along_band;
+    int channel;  // the lane, or the band's level
+    int source;
+    double low, high;
+    int track = 0;
+};
+
+class TreeRouter {
+public:
+    explicit TreeRouter(const std::vector<TechTile>& tiles) : channels_(tiles), tiles_(tiles) {}
+
+    std::vector<TreeEdge> Route() {
+        std::map<int, const TechTile*> by_id;
+        for (const TechTile& t : tiles_) by_id[t.id] = &t;
+        std::vector<TreeEdge> edges;
+        for (const auto& [id, from] : by_id) {
+            for (const TechTile& to : tiles_) {
+                if (to.need1 != id && to.need2 != id) continue;
+                const int from_column = channels_.Column(*from), to_column = channels_.Column(to);
+                if (from_column >= channels_.Lanes()) continue;  // nothing stands right of the last column
+                const bool into_left = to_column > from_column;
+                TreeEdge edge{from, &to, into_left ? to_column - 1 : to_column, into_left, {}};
+                edge.path = Cheapest(id, {from_column, 2 * channels_.Row(*from)}, {edge.to_lane, 2 * channels_.Row(to)});
+                if (edge.path.empty()) continue;
+                for (std::size_t n = 1; n < edge.path.size(); ++n) used_[Step(edge.path[n - 1], edge.path[n])].insert(id);
+                edges.push_back(std::move(edge));
+            }
+        }
+        return edges;
+    }
+
+    const TreeChannels& Channels() const { return channels_; }
+
+private:
+    using Point = std::pair<int, int>;
+    enum Heading { kAlongLane, kAlongBand, kStarting };
+    static std::pair<Point, Point> Step(Point a, Point b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
+
+    // The route of least cost: short, with few turns, sharing the steps its source already uses
+    // and keeping off the steps of other sources, so the lanes do not crowd.
+    std::vector<Point> Cheapest(int source, Point start, Point goal) {
+        const int lanes = channels_.Lanes(), levels = channels_.Levels();
+        const auto index = [&](Point p, int heading) { return ((p.first * levels) + p.second) * 3 + heading; };
+        std::vector<double> cost(static_cast<std::size_t>(lanes * levels * 3), 1e18);
+        std::vector<int> previous(cost.size(), -1);
+        std::vector<bool> done(cost.size(), false);
+        cost[static_cast<std::size_t>(index(start, kStarting))] = 0;
+        for (;;) {
+            int best = -1;
+            for (std::size_t n = 0; n < cost.size(); ++n) {
+                if (!done[n] && cost[n] < 1e17 && (best < 0 || cost[n] < cost[static_cast<std::size_t>(best)])) best = static_cast<int>(n);
+            }
+            if (best < 0) return {};
+            done[static_cast<std::size_t>(best)] = true;
+            const Point at{best / 3 / levels, best / 3 % levels};
+            const int heading = best % 3;
+            if (at == goal) {
+                std::vector<Point> path;
+                for (int n = best; n >= 0; n = previous[static_cast<std::size_t>(n)]) path.push_back({n / 3 / levels, n / 3 % levels});
+                std::reverse(path.begin(), path.end());
+                return path;
+            }
+            const auto relax = [&](Point next, int next_heading, double length) {
+                if (next.first < 0 || next.first >= lanes || next.second < 0 || next.second >= levels) return;
+                const auto found = used_.find(Step(at, next));
+                const bool shared = found != used_.end() && found->second.contains(source);
+                const int others = found == used_.end() ? 0 : static_cast<int>(found->second.size()) - (shared ? 1 : 0);
+                const double crowding = others < kTracksAtMost ? 5.0 * others : 60.0 * (others - kTracksAtMost + 1);
+                const double step = (shared ? 0.05 * length : length + crowding) + (heading != kStarting && heading != next_heading ? 40 : 0);
+                const auto n = static_cast<std::size_t>(index(next, next_heading));
+                if (cost[static_cast<std::size_t>(best)] + step < cost[n]) {
+                    cost[n] = cost[static_cast<std::size_t>(best)] + step;
+                    previous[n] = best;
+                }
+            };
+            for (const int d : {-1, 1}) {
+                const int level = std::min(at.second, at.second + d);
+                if (level >= 0 && level + 1 < levels && !channels_.UnderTheHint(at.first, level, false)) {
+                    relax({at.first, at.second + d}, kAlongLane, channels_.LevelY(level + 1) - channels_.LevelY(level));
+                }
+                const int lane = std::min(at.first, at.first + d);
+                if (at.second % 2 == 1 && lane >= 0 && lane + 1 < lanes && !channels_.UnderTheHint(lane, at.second, true)) {
+                    // A line that turns back across a column reads as a loop: only round the hint box.
+                    const bool back = std::abs(at.first + d - goal.first) > std::abs(at.first - goal.first);
+                    relax({at.first + d, at.second}, kAlongBand, channels_.LaneMiddle(lane + 1) - channels_.LaneMiddle(lane) + (back ? 400 : 0));
+                }
+            }
+        }
+    }
+
+    TreeChannels channels_;
+    const std::vector<TechTile>& tiles_;
+    std::map<std::pair<Point, Point>, std::set<int>> used_;
+};
+
+// The tree's lines, each traceable from the technology needed to the one that needs it: every
+// source has its own track through each lane and band it uses, its own ink among the lines near
+// it, and a dot where it leaves; where lines cross, the one drawn later bridges the other.
+void DrawTechLines(Layer& layer, const std::vector<TechTile>& tiles, const Paint& parchment) {
+    TreeRouter router(tiles);
+    const std::vector<TreeEdge> edges = router.Route();
+    const TreeChannels& channels = router.Channels();
+    using Point = std::pair<int, int>;
+
+    // The straight pieces of each route, then one run per source and channel where its pieces
+    // overlap: a source's lines leave it along one trunk.
+    std::vector<std::vector<TreeRun>> pieces;
+    std::vector<TreeRun> runs;
+    for (const TreeEdge& edge : edges) {
+        std::vector<TreeRun> own;
+        for (std::size_t n = 1; n < edge.path.size(); ++n) {
+            const Point a = edge.path[n - 1], b = edge.path[n];
+            const bool along_band = a.first != b.first;
+            const double from = along_band ? channels.LaneMiddle(a.first) : channels.LevelY(a.second);
+            const double to = along_band ? channels.LaneMiddle(b.first) : channels.LevelY(b.second);
+            const int channel = along_band ? a.second : a.first;
+            if (!own.empty() && own.back().along_band == along_band && own.back().channel == channel) {
+                own.back().low = std::min(own.back().low, std::min(from, to));
+                own.back().high = std::max(own.back().high, std::max(from, to));
+            } else {
+                own.push_back({along_band, channel, edge.from->id, std::min(from, to), std::max(from, to)});
+            }
+        }
+        for (const TreeRun& piece : own) runs.push_back(piece);
+        pieces.push_back(std::move(own));
+    }
+    const auto same_channel = [](const TreeRun& a, const TreeRun& b) { return a.along_band == b.along_band && a.channel == b.channel; };
+    std::sort(runs.begin(), runs.end(), [](const TreeRun& a, const TreeRun& b) {
+        return std::tie(a.along_band, a.channel, a.source, a.low) < std::tie(b.along_band, b.channel, b.source, b.low);
+    });
+    std::vector<TreeRun> merged;
+    for (const TreeRun& run : runs) {
+        if (!merged.empty() && same_channel(merged.back(), run) && merged.back().source == run.source && run.low <= merged.back().high + 0.5) {
+            merged.back().high = std::max(merged.back().high, run.high);
+        } else {
+            merged.push_back(run);
+        }
+    }
+    // Tracks across each channel: runs that come within a few pixels of each other lie side by side.
+    std::map<std::pair<bool, int>, int> track_count;
+    {
+        std::vector<TreeRun*> order;
+        for (TreeRun& run : merged) order.push_back(&run);
+        std::sort(order.begin(), order.end(), [](const TreeRun* a, const TreeRun* b) {
+            return std::tie(a->along_band, a->channel, a->low, a->source) < std::tie(b->along_band, b->channel, b->low, b->source);
         });
+        std::map<std::pair<bool, int>, std::vector<double>> ends;
+        for (TreeRun* run : order) {
+            std::vector<double>& end = ends[{run->along_band, run->channel}];
+            std::size_t track = 0;
+            while (track < end.size() && end[track] + 6 > run->low) ++track;
+            if (track == end.size()) end.push_back(0);
+            end[track] = run->high;
+            run->track = static_cast<int>(track);
+        }
+        for (const auto& [channel, end] : ends) track_count[channel] = static_cast<int>(end.size());
+    }
+    const auto track_of = [&](const TreeRun& piece) {
+        const auto run = std::find_if(merged.begin(), merged.end(), [&](const TreeRun& r) {
+            return same_channel(r, piece) && r.source == piece.source && r.low <= piece.low && piece.high <= r.high;
+        });
+        const int count = track_count[{piece.along_band, piece.channel}];
+        // Lane tracks sit half a pixel right of the middle: the left edge of the lane stays light
+        // beside a technology that nothing needs.
+        const double middle = piece.along_band ? channels.LevelY(piece.channel) : channels.LaneMiddle(piece.channel) + 0.5;
+        const double pitch = count < 2 ? 0 : piece.along_band ? std::min(4.0, (channels.BandHeight(piece.channel) - 10) / (count - 1))
+                                                              : std::min(3.0, 6.0 / (count - 1));
+        return middle + (run->track - (count - 1) / 2.0) * pitch;
     };
-    std::optional<double> best;
-    std::optional<double> band_start;
-    bool below_a_tile = false;
-    for (double at = 0; at < 600; at += 0.5) {
-        if (!blocked(at)) {
-            if (!band_start) band_start = at;
-            continue;
-        }
-        if (band_start && below_a_tile) {
-            const double middle = (*band_start + at) / 2;
-            if (!best || std::abs(middle - y) < std::abs(*best - y)) best = middle;
-        }
-        band_start.reset();
-        below_a_tile = true;
-    }
-    return best.value_or(y);
-}
 
-// One line of the technology tree, from the right edge of the technology needed to an arrow at
-// the one that needs it: at its left edge when it stands in a later column, else at its right
-// edge. The line runs only in the lanes between columns and the bands between rows, never
-// behind a tile, where its visible pieces would seem to join tiles that have nothing to do with
-// each other.
-void DrawTechLine(Layer& layer, const std::vector<TechTile>& tiles, const TechTile& from, const TechTile& to) {
-    const Color ink = Rgb(104, 70, 44);
-    const double x1 = from.left + kTechWidth, y1 = from.top + kTechHeight / 2;
-    const bool later_column = to.left >= x1 + 8;
-    const double x2 = later_column ? to.left : to.left + kTechWidth, y2 = to.top + kTechHeight / 2;
-    const double dir = later_column ? 1 : -1;
-    const double lane1 = TechLane(tiles, x1, true);
-    const double lane2 = TechLane(tiles, x2, !later_column);
-    std::vector<Shape> path{Stroke(x1, y1, lane1, y1, 2.2)};
-    if (std::abs(lane1 - lane2) < 0.5) {
-        path.push_back(Stroke(lane1, y1, lane1, y2, 2.2));
-    } else {
-        const double band = TechCorridor(tiles, std::min(lane1, lane2), std::max(lane1, lane2), y2);
-        path.push_back(Stroke(lane1, y1, lane1, band, 2.2));
-        path.push_back(Stroke(lane1, band, lane2, band, 2.2));
-        path.push_back(Stroke(lane2, band, lane2, y2, 2.2));
+    // An ink to each source, unlike the inks of the sources whose runs come near its own or that
+    // lead to the same technology.
+    std::map<int, std::map<int, int>> clash;  // how much two sources sharing an ink would confuse
+    for (const TreeRun& a : merged) {
+        for (const TreeRun& b : merged) {
+            if (a.source != b.source && same_channel(a, b) && a.low < b.high + 30 && b.low < a.high + 30) clash[a.source][b.source] = 1;
+        }
     }
-    path.push_back(Stroke(lane2, y2, x2 - 5 * dir, y2, 2.2));
-    layer.Fill(Union(std::move(path)), ink);
-    layer.Fill(Polygon({{x2 - 7 * dir, y2 - 4.5}, {x2, y2}, {x2 - 7 * dir, y2 + 4.5}}), ink);
+    for (const TechTile& t : tiles) {
+        if (t.need1 == 0 || t.need2 == 0) continue;
+        clash[t.need1][t.need2] = 10;
+        clash[t.need2][t.need1] = 10;
+    }
+    std::map<int, std::size_t> ink_index;
+    for (const TreeEdge& edge : edges) {
+        const int source = edge.from->id;
+        if (ink_index.contains(source)) continue;
+        std::array<int, kTreeInks.size()> clashes{};
+        for (const auto& [other, weight] : clash[source]) {
+            if (ink_index.contains(other)) clashes[ink_index[other]] += weight;
+        }
+        ink_index[source] = static_cast<std::size_t>(std::min_element(clashes.begin(), clashes.end()) - clashes.begin());
+    }
+    std::map<int, Color> ink_of;
+    for (const auto& [source, index] : ink_index) ink_of[source] = kTreeInks[index];
+
+    // The polyline of each line: out of the source along its tracks to the base of its arrow.
+    std::map<int, std::vector<Shape>> strokes, halos;
+    std::map<int, const TechTile*> sources;
+    struct Arrival {
+        double direction;
+        std::vector<int> sources;
+    };
+    std::map<std::pair<double, double>, Arrival> arrivals;  // by the arrow's tip
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        const TreeEdge& edge = edges[e];
+        const double dir = edge.into_left ? 1 : -1;
+        const double tip = edge.into_left ? edge.to->left : edge.to->left + kTechWidth;
+        const double target_y = edge.to->top + kTechHeight / 2;
+        std::vector<std::pair<double, double>> points{{edge.from->left + kTechWidth, edge.from->top + kTechHeight / 2}};
+        for (const TreeRun& piece : pieces[e]) {
+            const double at = track_of(piece);
+            points.emplace_back(piece.along_band ? points.back().first : at, piece.along_band ? at : points.back().second);
+        }
+        points.emplace_back(points.back().first, target_y);
+        points.emplace_back(tip - 5 * dir, target_y);
+        for (std::size_t n = 1; n < points.size(); ++n) {
+            const auto [x0, y0] = points[n - 1];
+            const auto [x1, y1] = points[n];
+            strokes[edge.from->id].push_back(Stroke(x0, y0, x1, y1, kTreeLine));
+            halos[edge.from->id].push_back(Stroke(x0, y0, x1, y1, kTreeLine + 2 * kTreeHalo));
+        }
+        sources[edge.from->id] = edge.from;
+        Arrival& arrival = arrivals[{tip, target_y}];
+        arrival.direction = dir;
+        arrival.sources.push_back(edge.from->id);
+    }
+    for (const auto& [source, shapes] : strokes) {
+        layer.Fill(Union(halos[source]), parchment);
+        layer.Fill(Union(shapes), ink_of[source]);
+    }
+    // Arrows and dots on top, each bridging whatever else passes there; within its reach the
+    // lines of its own source are drawn again, so they still meet it.
+    const auto on_top = [&](const Shape& mark, const Shape& halo, const std::vector<int>& own, Color color) {
+        layer.Clip(static_cast<int>(std::floor(halo.left)), static_cast<int>(std::floor(halo.top)),
+                   static_cast<int>(std::ceil(halo.right - halo.left)) + 1, static_cast<int>(std::ceil(halo.bottom - halo.top)) + 1);
+        layer.Fill(halo, parchment);
+        for (const int source : own) layer.Fill(Union(strokes[source]), ink_of[source]);
+        layer.Fill(mark, color);
+        layer.Unclip();
+    };
+    for (const auto& [tip_at, arrival] : arrivals) {
+        const auto [tip, y] = tip_at;
+        const double dir = arrival.direction;
+        const auto head = [&](double grow) {
+            return Polygon({{tip - (6 + grow) * dir, y - 3.5 - grow}, {tip + grow * dir, y}, {tip - (6 + grow) * dir, y + 3.5 + grow}});
+        };
+        const std::vector<int>& own = arrival.sources;
+        on_top(head(0), head(kTreeHalo + 0.6), own, own.size() == 1 ? ink_of[own.front()] : kInk);
+    }
+    for (const auto& [id, from] : sources) {
+        const double x = from->left + kTechWidth + 0.5, y = from->top + kTechHeight / 2;
+        on_top(Ellipse(x, y, 2.2, 2.2), Ellipse(x, y, 2.2 + kTreeHalo, 2.2 + kTreeHalo), {id}, ink_of[id]);
+    }
 }
 
 // The areas of the minimap, with the exact key colours the map is hit-tested by, and where each
@@ -659,35 +999,28 @@ Surface ArtPainter::TechTiles() {
 
 Surface ArtPainter::TechBackground() {
     Layer layer(800, 600);
-    const Noise noise(55);
     // Parchment, smooth so the picture stays within its budget: a broad stain and a warm rim.
-    layer.Shade(0, 0, 800, 600, [&](double x, double y) {
+    const Paint parchment = [noise = Noise(55)](double x, double y) {
         const double n = noise.Fractal(x * 0.004, y * 0.004, 2);
         const double ex = (x - 400) / 420, ey = (y - 300) / 330;
         const double vignette = std::clamp(ex * ex + ey * ey, 0.0, 1.0);
         Color c = Mix(Rgb(240, 228, 194), Rgb(222, 202, 158), n);
         c = Mix(c, Rgb(176, 134, 84), vignette * vignette * 0.7);
         return Color{std::round(c.r / 2) * 2, std::round(c.g / 2) * 2, std::round(c.b / 2) * 2};
-    });
+    };
+    layer.Shade(0, 0, 800, 600, parchment);
     // A ruled border.
     layer.Fill(Minus(Box(8, 8, 784, 584, 6), Box(11, 11, 778, 578, 4)), kGoldDark);
     layer.Fill(Minus(Box(14, 14, 772, 572, 4), Box(15, 15, 770, 570, 3)), kGoldDark, 0.7);
     // The lines from each prerequisite to the technology that needs it.
-    std::map<int, const TechTile*> by_id;
-    for (const TechTile& t : tables_.technologies) by_id[t.id] = &t;
-    for (const TechTile& t : tables_.technologies) {
-        for (const int need : {t.need1, t.need2}) {
-            const auto found = by_id.find(need);
-            if (need != 0 && found != by_id.end()) DrawTechLine(layer, tables_.technologies, *found->second, t);
-        }
-    }
+    DrawTechLines(layer, tables_.technologies, parchment);
     // Fleurs-de-lis in the corners.
     for (const auto& [x, y] : {std::pair{20, 14}, {762, 14}, {20, 522}, {762, 522}}) {
         layer.Stamp(icons_.Symbol("⚜", 18, kGoldDark), x, y);
     }
     // Room for the hint and the queue line, written in dark ink: kept light.
-    layer.Fill(Box(636, 416, 148, 48, 6), Rgb(248, 240, 214));
-    layer.Fill(Minus(Box(636, 416, 148, 48, 6), Box(637, 417, 146, 46, 5)), kGoldDark);
+    layer.Fill(Box(kHintLeft, kHintTop, kHintWidth, kHintHeight, 6), Rgb(248, 240, 214));
+    layer.Fill(Minus(Box(kHintLeft, kHintTop, kHintWidth, kHintHeight, 6), Box(kHintLeft + 1, kHintTop + 1, kHintWidth - 2, kHintHeight - 2, 5)), kGoldDark);
     layer.Fill(Box(16, 556, 768, 40, 4), Rgb(248, 240, 214));
     layer.Fill(Stroke(24, 555, 776, 555, 1.2), kGoldDark);
     return Flatten(layer, Finish::Opaque);
@@ -857,11 +1190,12 @@ Surface ArtPainter::Monster(int index, int width, int height) {
         layer.Stamp(icon, static_cast<int>(x), static_cast<int>(y));
     };
     const int w = width, h = height;
-    // Facing left, towards the party, standing on the bottom edge.
+    // Standing on the bottom edge and facing right: the battle screen puts the monster in its left
+    // half and the party in its right half. The side-view emoji all look left, so they are mirrored.
     switch (index) {
         case 0:  // ケンタウロス: a horse body, a bow raised over it
-            emoji("🐎", 0, 0, w, h, Rgb(150, 100, 60), 0.3, false);
-            emoji("🏹", w * 0.05, 0, h * 0.5, h * 0.5, std::nullopt, 0, false);
+            emoji("🐎", 0, 0, w, h, Rgb(150, 100, 60), 0.3, true);
+            emoji("🏹", w * 0.95 - h * 0.5, 0, h * 0.5, h * 0.5, std::nullopt, 0, true);
             break;
         case 1: emoji("🧚", 0, 0, w, h, Rgb(150, 230, 190), 0.35, false); break;       // シルフ
         case 2: {                                                                      // スライム
@@ -878,12 +1212,12 @@ Surface ArtPainter::Monster(int index, int width, int height) {
         case 3: emoji("🧜‍♀️", 0, 0, w, h, std::nullopt, 0, false); break;             // セイレーン
         case 4: emoji("🧟", 0, 0, w, h, std::nullopt, 0, false); break;               // ゾンビ
         case 5:                                                                        // ナーガ
-            emoji("🐍", 0, h * 0.25, w, h * 0.75, Rgb(60, 150, 110), 0.4, false);
+            emoji("🐍", 0, h * 0.25, w, h * 0.75, Rgb(60, 150, 110), 0.4, true);
             emoji("🔱", w * 0.55, 0, h * 0.55, h * 0.55, std::nullopt, 0, false);
             break;
         case 6: emoji("🦅", 0, 0, w, h, Rgb(150, 100, 170), 0.55, true); break;       // ハーピー
         case 7: emoji("👻", 0, 0, w, h, Rgb(150, 130, 220), 0.45, false); break;      // ファントム
-        case 8: emoji("🐉", 0, 0, w, h, Rgb(110, 140, 70), 0.6, false); break;        // ワイバーン
+        case 8: emoji("🐉", 0, 0, w, h, Rgb(110, 140, 70), 0.6, true); break;         // ワイバーン
         case 9: emoji("🦅", 0, 0, w, h, Rgb(230, 170, 60), 0.6, true); break;         // ガルーダ
         case 10:                                                                       // グリフォン
             emoji("🦁", w * 0.2, h * 0.25, w * 0.8, h * 0.75, std::nullopt, 0, false);
@@ -891,17 +1225,17 @@ Surface ArtPainter::Monster(int index, int width, int height) {
             break;
         case 11: emoji("🗿", 0, 0, w, h, Rgb(140, 120, 100), 0.5, false); break;      // ゴーレム
         case 12: emoji("👹", 0, 0, w, h, Rgb(120, 150, 190), 0.55, false); break;     // サイクロプス
-        case 13: emoji("🐉", 0, 0, w, h, Rgb(40, 110, 170), 0.7, false); break;       // シーサーペント
-        case 14: emoji("🐲", 0, 0, w, h, Rgb(150, 80, 190), 0.65, false); break;      // ドラゴンロード
+        case 13: emoji("🐉", 0, 0, w, h, Rgb(40, 110, 170), 0.7, true); break;        // シーサーペント
+        case 14: emoji("🐲", 0, 0, w, h, Rgb(150, 80, 190), 0.65, true); break;       // ドラゴンロード
         case 15: emoji("🧝‍♀️", 0, 0, w, h, Rgb(90, 170, 80), 0.45, false); break;     // ドリアード
         case 16:                                                                       // ヒュドラ: three heads
             for (int k = 0; k < 3; ++k) {
-                emoji("🐍", k * w * 0.25, (k == 1 ? 0 : h * 0.12), w * 0.5, h * (k == 1 ? 1.0 : 0.88), Rgb(110, 70, 150), 0.8, k == 2);
+                emoji("🐍", k * w * 0.25, (k == 1 ? 0 : h * 0.12), w * 0.5, h * (k == 1 ? 1.0 : 0.88), Rgb(110, 70, 150), 0.8, true);
             }
             break;
-        case 17: emoji("🦕", 0, 0, w, h, Rgb(40, 90, 80), 0.65, false); break;        // ミドガルズオルム
-        case 18: emoji("🐉", 0, 0, w, h, Rgb(46, 40, 60), 1.0, false); break;         // 黒龍
-        default: emoji("🐉", 0, 0, w, h, Rgb(210, 40, 30), 0.75, false); break;       // 赤龍
+        case 17: emoji("🦕", 0, 0, w, h, Rgb(40, 90, 80), 0.65, true); break;         // ミドガルズオルム
+        case 18: emoji("🐉", 0, 0, w, h, Rgb(46, 40, 60), 1.0, true); break;          // 黒龍
+        default: emoji("🐉", 0, 0, w, h, Rgb(210, 40, 30), 0.75, true); break;        // 赤龍
     }
     return Flatten(layer, Finish::WhiteKeyed);
 }

@@ -135,14 +135,16 @@ TEST_F(BuiltArt, TheSheetsHoldEveryCellTheTablesUse) {
 }
 
 // A word is painted in every sub-menu cell that table 17 or the area screen uses, and in no
-// other: an unused cell is the bare plate.
+// other: an unused cell is the bare plate. Every word keeps clear of the plate's rim: the outer
+// 4 columns and 2 rows of a cell are as bare as the unused plate's.
 TEST_F(BuiltArt, TheSubMenuCellsCarryTheWordsOfTheMenuTable) {
     const art::ArtTables tables = art::ReadArtTables(RUVO_TABLE_DIR);
     std::set<std::pair<int, int>> used = {{4, 0}, {1, 1}, {1, 2}};
     for (const art::MenuCell& cell : tables.menus) used.insert({cell.row, cell.col});
-    const auto same = [](const platform::Surface& s, int r1, int c1, int r2, int c2) {
+    const auto same = [](const platform::Surface& s, int r1, int c1, int r2, int c2, bool rim_only = false) {
         for (int y = 0; y < 25; ++y) {
             for (int x = 0; x < 50; ++x) {
+                if (rim_only && x >= 4 && x < 46 && y >= 2 && y < 23) continue;
                 if (s.Get(c1 * 50 + x, r1 * 25 + y) != s.Get(c2 * 50 + x, r2 * 25 + y)) return false;
             }
         }
@@ -161,6 +163,7 @@ TEST_F(BuiltArt, TheSubMenuCellsCarryTheWordsOfTheMenuTable) {
         for (int row = 0; row < 5; ++row) {
             for (int col = 0; col < 6; ++col) {
                 EXPECT_EQ(same(menu, row, col, er, ec), !used.contains({row, col})) << sheet << " cell " << row << "," << col;
+                EXPECT_TRUE(same(menu, row, col, er, ec, true)) << sheet << " cell " << row << "," << col << ": the word touches the rim";
             }
         }
     }
@@ -209,6 +212,16 @@ TEST_F(BuiltArt, TheTreeLinesFollowTheTechnologyTable) {
             for (int x = std::max(t.left + 2, 17); x < std::min(t.left + 118, 783); ++x) covered += ink(x, y) ? 1 : 0;
         }
         EXPECT_EQ(covered, 0) << t.name << ": a line runs behind the tile";
+    }
+    // Each line can be followed by its ink: the two technologies one needs leave in different
+    // inks, and a line arrives in the ink it left with.
+    const auto leaving = [&](int id) { return tree.Get(by_id[id]->left + 121, by_id[id]->top + 12); };
+    for (const art::TechTile& t : tables.technologies) {
+        if (t.need1 != 0 && t.need2 != 0) {
+            EXPECT_NE(leaving(t.need1), leaving(t.need2)) << t.name << ": its two lines share an ink";
+        } else if (t.need1 != 0 && by_id[t.need1]->left + 128 <= t.left) {
+            EXPECT_EQ(tree.Get(t.left - 2, t.top + 12), leaving(t.need1)) << t.name << ": its arrow is not in the ink of its line";
+        }
     }
 }
 
