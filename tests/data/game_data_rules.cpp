@@ -437,17 +437,42 @@ void CheckPeople(Checker& c) {
 }
 
 void CheckRequests(Checker& c) {
+    // Whether a delivery of `rank` may be chosen in `month` and asks for goods that `wanted` accepts.
+    const auto delivery_for = [&c](int rank, int month, const auto& wanted) {
+        for (std::size_t r = 0; r < c.Count(kRequest); ++r) {
+            if (c.Text(kRequest, r, 2) == "納品" && c.Number(kRequest, r, 1) == rank &&
+                ((c.Number(kRequest, r, 8) >> (month - 1)) & 1) != 0 && wanted(c.Number(kRequest, r, 4))) {
+                return true;
+            }
+        }
+        return false;
+    };
     // The month's delivery is asked of the player's rank + 1 (at most 7): each month needs one for each.
     for (int rank = 1; rank <= 7; ++rank) {
         for (int month = 1; month <= 12; ++month) {
-            bool found = false;
-            for (std::size_t r = 0; r < c.Count(kRequest) && !found; ++r) {
-                found = c.Text(kRequest, r, 2) == "納品" && c.Number(kRequest, r, 1) == rank &&
-                        ((c.Number(kRequest, r, 8) >> (month - 1)) & 1) != 0;
-            }
-            if (!found) {
+            if (!delivery_for(rank, month, [](int64_t) { return true; })) {
                 c.FailTable(kRequest, "no delivery request of rank " + std::to_string(rank) + " for month " +
                                           std::to_string(month));
+            }
+        }
+    }
+    // A new game starts at rank 0 to 3 and is asked from its first month on. Each month a delivery of
+    // ranks 1-4 must ask for goods any start can make within a few months: goods of no material,
+    // made by a building whose technology needs no other.
+    std::set<int64_t> early_goods;
+    for (std::size_t b = 0; b < c.Count(kBuilding); ++b) {
+        const auto tech = c.Find(kTech, c.Number(kBuilding, b, 2));
+        const auto goods = c.Find(kGoods, c.Number(kBuilding, b, 3));
+        if (tech && goods && c.Number(kTech, *tech, 5) == 0 && c.Number(kTech, *tech, 6) == 0 &&
+            c.Number(kGoods, *goods, 2) == 0) {
+            early_goods.insert(c.Number(kBuilding, b, 3));
+        }
+    }
+    for (int rank = 1; rank <= 4; ++rank) {
+        for (int month = 1; month <= 12; ++month) {
+            if (!delivery_for(rank, month, [&](int64_t goods) { return early_goods.count(goods) > 0; })) {
+                c.FailTable(kRequest, "no delivery of rank " + std::to_string(rank) + " for month " + std::to_string(month) +
+                                          " asks for goods a new kingdom can make soon");
             }
         }
     }

@@ -48,6 +48,26 @@ struct BrokenCopy {
     std::string to = "";
 };
 
+// A case as the test list and a failure show it, instead of its bytes; control characters are
+// written as escapes so that the list keeps one line per case.
+void PrintTo(const BrokenCopy& broken, std::ostream* out) {
+    const auto quoted = [](const std::string& text) {
+        std::string shown = "\"";
+        for (const char ch : text) {
+            if (ch == '\n') shown += "\\n";
+            else if (ch == '\t') shown += "\\t";
+            else shown += ch;
+        }
+        return shown + "\"";
+    };
+    *out << "table " << broken.table;
+    if (broken.from.empty()) {
+        *out << ", record " << broken.key << ", field " << broken.field << " = " << quoted(broken.value);
+    } else {
+        *out << ", " << quoted(broken.from) << " -> " << quoted(broken.to);
+    }
+}
+
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::stringstream in(text);
@@ -58,6 +78,14 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 class BrokenGameData : public ::testing::TestWithParam<BrokenCopy> {};
+
+// "Table13_Field4_78": the broken table and field (or "Text" for a replacement) and the case's place,
+// so that ctest -R can pick one case.
+std::string CaseName(const ::testing::TestParamInfo<BrokenCopy>& info) {
+    const BrokenCopy& broken = info.param;
+    const std::string what = broken.from.empty() ? "Field" + std::to_string(broken.field) : std::string("Text");
+    return "Table" + std::to_string(broken.table) + "_" + what + "_" + std::to_string(info.index);
+}
 
 TEST_P(BrokenGameData, IsRefusedWithAPreciseMessage) {
     const BrokenCopy& broken = GetParam();
@@ -107,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCopy{2, "25", 16, "0", "field VisRow"},
         BrokenCopy{5, "3", 1, "突撃陣", "no formation is named 強襲陣", true},
         BrokenCopy{9, "1", 1, "スライムA", "field MonsterName"},
-        BrokenCopy{13, "31", 5, "0", "field Value"},
+        BrokenCopy{13, "34", 5, "0", "field Value"},
         BrokenCopy{18, "10", 4, "23", "field Command"},
         BrokenCopy{20, "14", 0, "15", "field ID"},
         BrokenCopy{22, "2", 2, "2", "field Value"},
@@ -146,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCopy{11, "1", 2, "99", "field ItemName: names no item"},
         BrokenCopy{12, "1", 1, "100001", "field Point: must be 1 to 100000"},
         BrokenCopy{13, "1", 8, "0", "field Month"},
-        BrokenCopy{13, "31", 9, "11", "field Area"},
+        BrokenCopy{13, "34", 9, "11", "field Area"},
         BrokenCopy{14, "9", 7, "1", "field Money: proposals 9-12 are the compass directions"},
         BrokenCopy{14, "4", 1, "消費", "field ProposalType: proposals 4, 8, 13, 19 are 補助"},
         BrokenCopy{14, "6", 1, "補助", "field ProposalType: proposals 6 and 17 are 消費"},
@@ -180,8 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCopy{9, "1", 5, "5", "field Speed: speed is 1 to 4"},
         BrokenCopy{9, "1", 6, "99", "field DropItem: names no item"},
         BrokenCopy{13, "", 0, "", "no delivery request of rank 1 for month 1", true, ",1,納品,", ",8,納品,"},
+        BrokenCopy{1, "1", 2, "13", "no delivery of rank 1 for month 1 asks for goods a new kingdom can make soon", true},
         BrokenCopy{13, "1", 1, "8", "field Rank: deliveries are asked of ranks 1 to 7"},
-        BrokenCopy{13, "30", 9, "2", "field Area: the first subjugations lie in the home area 1"},
+        BrokenCopy{13, "33", 9, "2", "field Area: the first subjugations lie in the home area 1"},
         BrokenCopy{13, "5", 4, "24", "field QuestItem: perishable goods cannot be stocked"},
         BrokenCopy{14, "1", 3, "麦を食べることの奨励", "field Proposal: too long for its button"},
         BrokenCopy{16, "1", 2, "77", "field ItemID: names no item"},
@@ -203,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCopy{8, "1", 10, "False", "field OpenFLG: the home area is open from the start"},
         BrokenCopy{9, "2", 1, "スライム", "field MonsterName: repeats an earlier monster name"},
         BrokenCopy{13, "1", 4, "26", "field QuestItem: names no goods kind"},
-        BrokenCopy{13, "31", 4, "99", "field QuestItem: names no monster"},
+        BrokenCopy{13, "34", 4, "99", "field QuestItem: names no monster"},
         BrokenCopy{17, "人事", 1, "3", "field Index: repeats a place of 人事", true},
         BrokenCopy{22, "9", 3, "11", "field Value: no such area"},
         BrokenCopy{22, "1", 4, "5", "field Turn: the turn is stamped in play"},
@@ -211,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCopy{5, "13", 21, "26", "field Condition: levels are 1 to 25"},
         BrokenCopy{1, "1", 14, "False,0", "field line: holds 16 fields, not 15"},
         BrokenCopy{7, "1", 14, "0,0", "field line: holds 16 fields, not 15"},
-        BrokenCopy{20, "1", 14, "3,3", "field line: holds 16 fields, not 15"}));
+        BrokenCopy{20, "1", 14, "3,3", "field line: holds 16 fields, not 15"}),
+    CaseName);
 
 // Authored person names keep the rule of the player's name: none of the save texts' separators,
 // no control characters, only characters with a CP932 code, and 8 characters at most.
@@ -222,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCopy{7, "1", 1, "アラン\t", "field HumanName: empty or holds characters a save cannot keep"},
                       BrokenCopy{7, "1", 1, "アラン😀", "field HumanName: empty or holds characters a save cannot keep"},
                       BrokenCopy{7, "1", 1, "", "field HumanName"},
-                      BrokenCopy{7, "1", 1, "アレクサンドリアン", "field HumanName: longer than the 8 characters"}));
+                      BrokenCopy{7, "1", 1, "アレクサンドリアン", "field HumanName: longer than the 8 characters"}),
+    CaseName);
 
 }  // namespace
 }  // namespace ruvo::test

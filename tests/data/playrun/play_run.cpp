@@ -1,9 +1,9 @@
 // data_playrun [--years N] [--seeds A,B,...] [--origin NAME] [--detail 1] [--data DIR]
 // Plays the game's own data for N years (default 10) with a steady, unhurried player, for every
 // origin (or one) and each seed, and prints the figures the design is measured by: money,
-// population, open areas, technologies, rank, buildings, explored tiles, contribution, culture and
-// formations at the end of each year, the requests delivered, the months whose request the
-// storehouse could meet (a hunt counts: a party could be sent), the delivery requests that went
+// population, open areas, technologies, rank, buildings, explored tiles, contribution, culture,
+// formations, hired people and the months whose request the storehouse could meet (a hunt counts:
+// a party could be sent) for each year, the requests delivered, the delivery requests that went
 // unmet (by request and by year, over all runs) and any price that left its bounds.
 // It measures the balance of the tables, not the program. --detail 1 adds the buildings, prices
 // and one week's log every two years and the month's request; with PLAYRUN_WEEKS set in the
@@ -12,13 +12,16 @@
 // The player: keeps one technology in research (the cheapest whose prerequisites are known),
 // sells every goods kind automatically above a keep: it prepares for the requests of its rank
 // (the deliveries it can be asked for now and after its next promotion) by holding back the
-// largest quantity any of them asks of each goods kind, explores one tile every three weeks,
-// builds on explored tiles and in the capital in turn when the money allows (two buildings at a
-// time, toward the month's delivery first, then toward the goods of its rank's other deliveries
-// that it lacks), grows
-// the storehouse when rich, keeps the science and culture buildings invested, and delivers the
-// month's request when the storehouse holds it. Exploration and building are played out directly
-// on the managers, as the dialogs would; it never hires, fights on purpose or makes proposals.
+// largest quantity any of them asks of each goods kind. It plays its people as the dialogs would
+// and the turn resolves their actions by the game's rules: the player stays in the capital (its
+// death in a fight would end the game) and searches and recruits people up to its rank's cap, who
+// draw their pay; the first two hired build (toward the month's delivery first, then toward the
+// goods of its rank's other deliveries that it lacks, on explored tiles and in the capital in turn,
+// when the money allows) and explore while there is nothing to build; everyone hired later
+// explores, each with a party in the formation that suits the tile's land best. It grows the
+// storehouse when rich, keeps the science and culture buildings invested and delivers the month's
+// request when the storehouse holds it. It never hires mercenaries, fights on purpose or makes
+// proposals.
 
 #include <algorithm>
 #include <array>
@@ -30,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/unit.h"
 #include "foundation/numbers.h"
 #include "screens/game_session_headless.h"
 #include "tools/table_packing.h"
@@ -58,6 +62,8 @@ struct YearFigures {
     int32_t culture = 0;
     int tiles = 0;
     int formations = 0;
+    int32_t hired = 0;
+    int meetable = 0;  // months of the year whose request the storehouse could meet
 };
 
 struct RunFigures {
@@ -101,22 +107,11 @@ public:
     void Week(int32_t week, RunFigures& figures) {
         Prepare();
         Research();
-        if (week % 3 == 0) Explore();
         Storage();
-        Build();
+        focus_ = Focus();
+        Assign();
         if (week % 4 == 0) Invest();
         Deliver(week, figures);
-    }
-
-    void Builders() {
-        for (auto it = builders_.begin(); it != builders_.end();) {
-            std::string message;
-            if (session_.Kingdom().ActionBuild(*it, message)) {
-                it = builders_.erase(it);
-            } else {
-                ++it;
-            }
-        }
     }
 
 private:
@@ -137,18 +132,116 @@ private:
         if (best != nullptr) Items().SelectTech(best->PropID(), false);
     }
 
-    void Explore() {
+    // Every idle person gets the week's work: the first two persons hired build, and explore
+    // while there is nothing to build; everyone hired later explores. The player stays in the
+    // capital (its death in a fight would end the game) and searches and recruits while the rank
+    // allows more people.
+    void Assign() {
+        // A builder who died exploring is replaced by the next person hired.
+        std::erase_if(builders_, [this](int16_t id) { return !People().Talents().Contains(IdKey(id)); });
+        std::vector<int16_t> idle;
+        for (const clsActiveHuman& talent : People().Talents()) {
+            const int16_t id = talent.PropID();
+            if (id != 0 && builders_.size() < 2 && std::find(builders_.begin(), builders_.end(), id) == builders_.end()) {
+                builders_.push_back(id);
+            }
+            if (talent.PropAction() == 0) idle.push_back(id);
+        }
+        for (const int16_t id : idle) {
+            const bool builder = std::find(builders_.begin(), builders_.end(), id) != builders_.end();
+            if (builder && Build(id)) continue;
+            if (id == 0) {
+                Hire(id);
+            } else {
+                Explore(id);
+            }
+        }
+    }
+
+    // While the rank allows more people: recruits an appeared person who would accept (enough
+    // contribution and culture; one who refused three times is given up), or searches while
+    // someone is left to be found this year.
+    void Hire(int16_t id) {
+        if (People().DataGetAsLong("talent") >= People().GetMaxHuman()) return;
+        const int32_t contribution = People().DataGetAsLong("totalcontribution");
+        const int32_t culture = People().DataGetAsLong("culture");
+        for (const clsGetGridData& appeared : People().AppearHumans()) {
+            const clsHuman& person = People().Persons().Item("ID" + appeared.Data(0));
+            if (person.PropContribution() > contribution || person.PropCulture() > culture) continue;
+            if (++approaches_[person.PropID()] > 3) continue;
+            People().AddAction(id, 2, appeared.Data(0));
+            return;
+        }
+        const int32_t year_index = Kingdom().GetYear() - 1;
+        for (const clsHuman& person : People().Persons()) {
+            if (person.PropID() == 0 || person.PropDead() || person.PropAppear() > year_index) continue;
+            if (People().AppearHumans().Contains(IdKey(person.PropID())) ||
+                People().Talents().Contains(IdKey(person.PropID()))) {
+                continue;
+            }
+            People().AddAction(id, 1, "");
+            return;
+        }
+    }
+
+    // Sends a party to the first tile of the open areas (the easiest first) that is neither
+    // explored nor taken, in the open formation the person may lead that suits its land best; the
+    // game advances it week by week at its own pace, with its events and fights.
+    void Explore(int16_t id) {
         for (int16_t area = 1; area <= 10; ++area) {
             if (!Kingdom().CheckAreaOpen(area)) continue;
             for (int16_t row = 1; row <= 5; ++row) {
                 for (int16_t col = 1; col <= 8; ++col) {
-                    if (Kingdom().GetTileData(area, row, col, 2) < 100) {
-                        Kingdom().TileResearch(area, row, col, 100);
-                        return;
-                    }
+                    if (Kingdom().GetTileData(area, row, col, 2) >= 100 || People().GetHumanIDASTile(area, row, col)) continue;
+                    const std::string tile = std::to_string(area) + ":" + std::to_string(row) + ":" + std::to_string(col);
+                    const int16_t land = Kingdom().GetTileData(area, row, col, 1);
+                    const int16_t formation = Formation(id, land);
+                    SendParty(id, formation, land);
+                    People().AddAction(id, 3, tile);
+                    Kingdom().ResearchArea(tile, formation);
+                    return;
                 }
             }
         }
+    }
+
+    // The open formation that person `id` may lead (its level condition, the soldiers held) with
+    // the best fitness for `land`.
+    int16_t Formation(int16_t id, int16_t land) {
+        clsMngBattle& battle = session_.Battle();
+        int16_t best = 1;  // 無陣 needs no soldiers and no levels
+        for (const clsLine& line : battle.Lines()) {
+            const int16_t formation = line.PropID();
+            int32_t status = 0;
+            int16_t condition = 0;
+            battle.GetLineCondition(formation, status, condition);
+            if (!battle.GetEnableLineAsIndex(formation) || !People().CheckHumanCondition(id, status, condition) ||
+                People().DataGetAsLong("soldier") < battle.GetLineSoldier(formation)) {
+                continue;
+            }
+            if (battle.GetLineDetail(formation, 5, land) > battle.GetLineDetail(best, 5, land)) best = formation;
+        }
+        return best;
+    }
+
+    // The party as the sortie dialog makes it: it takes the formation's soldiers and adds its pay.
+    void SendParty(int16_t id, int16_t formation, int16_t land) {
+        clsMngBattle& battle = session_.Battle();
+        const auto cost = static_cast<int16_t>(battle.GetLineDetail(formation, 3, 0) * battle.CalcCost(id));
+        clsUnit unit;
+        unit.PropOffense(static_cast<int16_t>(battle.GetLineDetail(formation, 1, 0)));
+        unit.PropDefense(static_cast<int16_t>(battle.GetLineDetail(formation, 2, 0)));
+        unit.PropSpeed(static_cast<int16_t>(battle.GetLineDetail(formation, 5, land)));
+        unit.PropPhysical(100);
+        unit.PropPower(People().GetHumanStatus(id, 2));
+        unit.PropCommand(People().GetHumanStatus(id, 1));
+        unit.propUnitName(People().GetHumanName(id));
+        unit.PropID(id);
+        unit.PropLineID(formation);
+        unit.PropCost(cost);
+        battle.UnitAdd(std::move(unit));
+        People().DataSet("soldier", battle.GetLineSoldier(formation), 3);
+        People().DataSet("pay", cost, 1);
     }
 
     // The storehouse grows when the money is three times the price of the next step.
@@ -188,12 +281,6 @@ private:
         return true;
     }
 
-    int16_t NextBuilder() {
-        for (int16_t id = 900;; ++id) {
-            if (std::find(builders_.begin(), builders_.end(), id) == builders_.end()) return id;
-        }
-    }
-
     // The goods of the month's open delivery, when the storehouse lacks them: the player builds
     // toward them first (the mine of a material, the workshop of a ware and its material's mine).
     std::vector<int16_t> Focus() {
@@ -223,17 +310,21 @@ private:
         return types;
     }
 
-    void Build() {
-        if (builders_.size() >= 2) return;
-        focus_ = Focus();
+    // Starts a building with `builder`, or keeps it waiting for the money; false when nothing is
+    // worth building.
+    bool Build(int16_t builder) {
         // Tiles and the capital take turns, so that neither starves the other.
         capital_turn_ = !capital_turn_;
-        if (capital_turn_ && BuildInCapital()) return;
-        if (BuildOnTile()) return;
-        BuildInCapital();
+        if (capital_turn_ && BuildInCapital(builder)) return true;
+        return BuildOnTile(builder) || BuildInCapital(builder);
     }
 
-    bool BuildOnTile() {
+    // The builder's construction action, for the weeks its power needs.
+    void StartBuilding(int16_t builder, int16_t type_id, int16_t weeks) {
+        People().AddAction(builder, 4, std::to_string(type_id) + ":" + std::to_string(weeks));
+    }
+
+    bool BuildOnTile(int16_t builder) {
         for (int16_t area = 1; area <= 10; ++area) {
             if (!Kingdom().CheckAreaOpen(area)) continue;
             const int64_t difficulty = ParseInt16(Kingdom().AreaDataDetail(area, 9)).value_or(1);
@@ -257,9 +348,9 @@ private:
                         const auto price = static_cast<int32_t>(Kingdom().GetBuildCost(type_id, static_cast<int16_t>(difficulty)) *
                                                                 Kingdom().CalcBuildCost(0));
                         if (!Pay(price)) return true;  // the best choice waits for money
-                        const int16_t builder = NextBuilder();
-                        Kingdom().ConstructionAsTile(area, row, col, builder, type_id, Kingdom().CalcBuild(type_id, 8));
-                        builders_.push_back(builder);
+                        const int16_t weeks = Kingdom().CalcBuild(type_id, People().GetHumanStatus(builder, 2));
+                        Kingdom().ConstructionAsTile(area, row, col, builder, type_id, weeks);
+                        StartBuilding(builder, type_id, weeks);
                         return true;
                     }
                 }
@@ -268,7 +359,7 @@ private:
         return false;
     }
 
-    bool BuildInCapital() {
+    bool BuildInCapital(int16_t builder) {
         std::map<int16_t, int> built;
         for (const clsConstruction& building : Kingdom().Constructions()) {
             if (building.PropLandType() == 1) ++built[building.propConstruct()];
@@ -289,9 +380,9 @@ private:
             const auto price = static_cast<int32_t>(Kingdom().GetBuildCost(type_id, 1) * Kingdom().CalcBuildCost(0));
             if (!Pay(price + plot)) return true;
             if (plot > 0) People().DataSet("land", 1, 1);
-            const int16_t builder = NextBuilder();
-            Kingdom().ConstructionAsCity(builder, type_id, Kingdom().CalcBuild(type_id, 8));
-            builders_.push_back(builder);
+            const int16_t weeks = Kingdom().CalcBuild(type_id, People().GetHumanStatus(builder, 2));
+            Kingdom().ConstructionAsCity(builder, type_id, weeks);
+            StartBuilding(builder, type_id, weeks);
             return true;
         }
         return false;
@@ -354,7 +445,8 @@ private:
 
     HeadlessGame& game_;
     GameSession& session_;
-    std::vector<int16_t> builders_;
+    std::vector<int16_t> builders_;  // the first two persons hired
+    std::map<int16_t, int> approaches_;  // person -> recruiting attempts
     bool month_deliverable_ = false;
     int32_t prepared_rank_ = -1;
     int32_t prepared_storage_ = -1;
@@ -378,6 +470,7 @@ YearFigures Figures(GameSession& session) {
     year.culture = session.People().DataGetAsLong("culture");
     year.tiles = session.Kingdom().GetOpenTileNum();
     for (const clsLine& line : session.Battle().Lines()) year.formations += line.PropOpenFLG() ? 1 : 0;
+    year.hired = session.People().DataGetAsLong("talent");
     return year;
 }
 
@@ -390,6 +483,7 @@ RunFigures Play(const GameTables& tables, const std::string& origin, uint32_t se
     player.trace_ = detail;
     player.SetUp();
     RunFigures figures;
+    int meetable_before = 0;
     for (int32_t week = 0; week < years * 48; ++week) {
         if (trace_weeks) {
             std::cout << "  week " << week << " money " << game.Session().People().DataGetAsLong("money") << " pay "
@@ -398,7 +492,6 @@ RunFigures Play(const GameTables& tables, const std::string& origin, uint32_t se
                       << game.Session().People().DataGetAsLong("land") << "\n";
         }
         player.Week(week, figures);
-        player.Builders();
         TurnEnding ending = TurnEnding::kCompleted;
         if (detail && ((week + 1) % 96 == 0 || trace_weeks)) {
             std::string log;
@@ -410,7 +503,11 @@ RunFigures Play(const GameTables& tables, const std::string& origin, uint32_t se
         for (const clsProduce& goods : game.Session().Items().ProduceRecords()) {
             if (goods.PropCurPrice() < goods.PropMinPrice() || goods.PropCurPrice() > goods.PropMaxPrice()) ++figures.price_faults;
         }
-        if ((week + 1) % 48 == 0) figures.years.push_back(Figures(game.Session()));
+        if ((week + 1) % 48 == 0) {
+            figures.years.push_back(Figures(game.Session()));
+            figures.years.back().meetable = figures.deliverable_months - meetable_before;
+            meetable_before = figures.deliverable_months;
+        }
         if (detail && (week + 1) % 96 == 0) {
             std::map<std::string, int> kinds;
             for (const clsConstruction& building : game.Session().Kingdom().Constructions()) {
@@ -476,7 +573,8 @@ int main(int argc, char** argv) {
                 const YearFigures& f = run.years[y];
                 std::cout << "  year " << y + 1 << ": money " << f.money << " population " << f.population << " areas "
                           << f.areas << " tech " << f.technologies << " rank " << f.rank << " buildings " << f.buildings
-                          << " tiles " << f.tiles << " contribution " << f.contribution << " culture " << f.culture << " formations " << f.formations << "\n";
+                          << " tiles " << f.tiles << " contribution " << f.contribution << " culture " << f.culture << " formations " << f.formations
+                          << " hired " << f.hired << " meetable " << f.meetable << "\n";
             }
         }
     }
