@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/unit.h"
 #include "foundation/keyed_collection.h"
 #include "kingdom/construct.h"
 #include "kingdom/quest.h"
 #include "screens/game_session.h"
+#include "support/sortie.h"
 
 namespace ruvo::game_test {
 
@@ -48,22 +48,7 @@ public:
         for (const clsLine& line : battle.Lines()) {
             const int16_t formation = line.PropID();
             if (!battle.GetEnableLineAsIndex(formation)) continue;
-            clsMngHuman& people = session_.People();
-            clsUnit unit;
-            unit.PropOffense(static_cast<int16_t>(battle.GetLineDetail(formation, 1, 0)));
-            unit.PropDefense(static_cast<int16_t>(battle.GetLineDetail(formation, 2, 0)));
-            unit.PropSpeed(static_cast<int16_t>(battle.GetLineDetail(formation, 5, 1)));
-            unit.PropPhysical(100);
-            unit.PropPower(people.GetHumanStatus(id, 2));
-            unit.PropCommand(people.GetHumanStatus(id, 1));
-            unit.propUnitName(people.GetHumanName(id));
-            unit.PropID(id);
-            unit.PropLineID(formation);
-            const auto cost = static_cast<int16_t>(battle.GetLineDetail(formation, 3, 0) * battle.CalcCost(id));
-            unit.PropCost(cost);
-            battle.UnitAdd(std::move(unit));
-            people.DataSet("soldier", battle.GetLineSoldier(formation), 3);
-            people.DataSet("pay", cost, 1);
+            test::SendParty(battle, session_.People(), id, formation, 1);
             party_line_ = formation;
             return true;
         }

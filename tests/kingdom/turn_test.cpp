@@ -34,9 +34,21 @@ struct Texts {
 
 // The managers as the turn sees them: each writes the steps called into one journal and answers
 // with the texts set for them; any other call fails the test.
-class ScriptedKingdom final : public test::StubKingdom {
+class Script {
+protected:
+    Script(Journal& journal, Texts& texts) : journal_(journal), texts_(texts) {}
+    // Journals the step and answers with its text.
+    std::string Step(const std::string& name) const {
+        journal_.push_back(name);
+        return texts_(name);
+    }
+    Journal& journal_;
+    Texts& texts_;
+};
+
+class ScriptedKingdom final : public test::StubKingdom, private Script {
 public:
-    ScriptedKingdom(Journal& journal, Texts& texts) : journal_(journal), texts_(texts) {}
+    ScriptedKingdom(Journal& journal, Texts& texts) : Script(journal, texts) {}
     int32_t date = 0;
     int32_t construct_cost = 0;
     std::array<std::string, 11> areas{};
@@ -64,23 +76,13 @@ public:
     std::string TurnCityConstruction() override { return Step("TurnCityConstruction"); }
     std::string TurnEnd() override { return Step("TurnEnd"); }
     void MonthlyQuest() override { journal_.push_back("MonthlyQuest"); }
-    std::string TurnQuestTips() const override {
-        journal_.push_back("TurnQuestTips");
-        return texts_("TurnQuestTips");
-    }
+    std::string TurnQuestTips() const override { return Step("TurnQuestTips"); }
 
-private:
-    std::string Step(const std::string& name) {
-        journal_.push_back(name);
-        return texts_(name);
-    }
-    Journal& journal_;
-    Texts& texts_;
 };
 
-class ScriptedPeople final : public test::StubPeople {
+class ScriptedPeople final : public test::StubPeople, private Script {
 public:
-    ScriptedPeople(Journal& journal, Texts& texts) : journal_(journal), texts_(texts) {}
+    ScriptedPeople(Journal& journal, Texts& texts) : Script(journal, texts) {}
     int32_t money = 1000;
     int32_t pay = 100;
     int32_t talent_cost = 0;
@@ -108,15 +110,13 @@ public:
         return texts_(name);
     }
     bool TurnDead(std::string& message, int16_t& dead) override {
-        journal_.push_back("TurnDead");
-        message = texts_("TurnDead");
+        message = Step("TurnDead");
         dead = cause;
         return player_dies;
     }
     std::string TurnProposalCheck() override { return Step("TurnProposalCheck"); }
     bool TurnAdventurerRank(std::string& message) override {
-        journal_.push_back("TurnAdventurerRank");
-        message = texts_("TurnAdventurerRank");
+        message = Step("TurnAdventurerRank");
         return rank_rises;
     }
     int32_t GetTotalTalentCost() const override {
@@ -125,18 +125,11 @@ public:
     }
     std::string RecordingEnd() override { return Step("RecordingEnd"); }
 
-private:
-    std::string Step(const std::string& name) {
-        journal_.push_back(name);
-        return texts_(name);
-    }
-    Journal& journal_;
-    Texts& texts_;
 };
 
-class ScriptedItems final : public test::StubItems {
+class ScriptedItems final : public test::StubItems, private Script {
 public:
-    ScriptedItems(Journal& journal, Texts& texts) : journal_(journal), texts_(texts) {}
+    ScriptedItems(Journal& journal, Texts& texts) : Script(journal, texts) {}
     int16_t item_count = 0;
 
     std::string TurnAutoSell() override { return Step("TurnAutoSell"); }
@@ -153,18 +146,11 @@ public:
         return item_count;
     }
 
-private:
-    std::string Step(const std::string& name) {
-        journal_.push_back(name);
-        return texts_(name);
-    }
-    Journal& journal_;
-    Texts& texts_;
 };
 
-class ScriptedBattle final : public test::StubBattle {
+class ScriptedBattle final : public test::StubBattle, private Script {
 public:
-    ScriptedBattle(Journal& journal, Texts& texts) : journal_(journal), texts_(texts) {}
+    ScriptedBattle(Journal& journal, Texts& texts) : Script(journal, texts) {}
     int32_t line_cost = 0;
     struct Fight {
         bool subjugate;
@@ -173,10 +159,7 @@ public:
     };
     std::vector<Fight> fights;
 
-    std::string TurnLineData() override {
-        journal_.push_back("TurnLineData");
-        return texts_("TurnLineData");
-    }
+    std::string TurnLineData() override { return Step("TurnLineData"); }
     int32_t GetTotalLineCost() const override {
         journal_.push_back("GetTotalLineCost");
         return line_cost;
@@ -188,9 +171,6 @@ public:
         fights.push_back({true, seed, rule});
     }
 
-private:
-    Journal& journal_;
-    Texts& texts_;
 };
 
 class RecordingScreen final : public TurnScreen {

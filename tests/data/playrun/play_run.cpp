@@ -33,9 +33,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/unit.h"
 #include "foundation/numbers.h"
 #include "screens/game_session_headless.h"
+#include "support/sortie.h"
 #include "tools/table_packing.h"
 
 namespace {
@@ -196,7 +196,7 @@ private:
                     const std::string tile = std::to_string(area) + ":" + std::to_string(row) + ":" + std::to_string(col);
                     const int16_t land = Kingdom().GetTileData(area, row, col, 1);
                     const int16_t formation = Formation(id, land);
-                    SendParty(id, formation, land);
+                    test::SendParty(session_.Battle(), People(), id, formation, land);
                     People().AddAction(id, 3, tile);
                     Kingdom().ResearchArea(tile, formation);
                     return;
@@ -222,26 +222,6 @@ private:
             if (battle.GetLineDetail(formation, 5, land) > battle.GetLineDetail(best, 5, land)) best = formation;
         }
         return best;
-    }
-
-    // The party as the sortie dialog makes it: it takes the formation's soldiers and adds its pay.
-    void SendParty(int16_t id, int16_t formation, int16_t land) {
-        clsMngBattle& battle = session_.Battle();
-        const auto cost = static_cast<int16_t>(battle.GetLineDetail(formation, 3, 0) * battle.CalcCost(id));
-        clsUnit unit;
-        unit.PropOffense(static_cast<int16_t>(battle.GetLineDetail(formation, 1, 0)));
-        unit.PropDefense(static_cast<int16_t>(battle.GetLineDetail(formation, 2, 0)));
-        unit.PropSpeed(static_cast<int16_t>(battle.GetLineDetail(formation, 5, land)));
-        unit.PropPhysical(100);
-        unit.PropPower(People().GetHumanStatus(id, 2));
-        unit.PropCommand(People().GetHumanStatus(id, 1));
-        unit.propUnitName(People().GetHumanName(id));
-        unit.PropID(id);
-        unit.PropLineID(formation);
-        unit.PropCost(cost);
-        battle.UnitAdd(std::move(unit));
-        People().DataSet("soldier", battle.GetLineSoldier(formation), 3);
-        People().DataSet("pay", cost, 1);
     }
 
     // The storehouse grows when the money is three times the price of the next step.
