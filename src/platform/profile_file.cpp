@@ -1,5 +1,6 @@
 #include "platform/profile_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -11,7 +12,10 @@
 namespace ruvo::platform {
 namespace {
 
-enum class LineKind { Blank, Comment, Header, Setting, Unreadable };
+// A refused header heads a section that cannot be written back (its name holds "]" or a NUL): it
+// ends the section before it, but its own block is neither listed nor read, and stays in the file
+// as it is. An unreadable line (not CP932, or holding a NUL) is no setting and stays as it is too.
+enum class LineKind { Blank, Comment, Header, RefusedHeader, Setting, Unreadable };
 
 struct FileLine {
     std::string raw;   // the CP932 bytes as on disk, without the line end
@@ -39,6 +43,15 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+// What a line can hold and still read back as the same line: no line end, and no NUL, which the
+// settings service uses between key and value.
+bool IsWritableLine(std::string_view text) { return !HasLineBreak(text) && !HasNul(text); }
+// A name inside "[...]" cannot hold "]" either: the header would read back as another name.
+bool IsWritableName(std::string_view name) { return IsWritableLine(name) && name.find(']') == std::string_view::npos; }
+
 FileLine ClassifyLine(std::string raw) {
     const std::optional<std::string> decoded = Utf8FromCp932(raw);
     if (!decoded) return {std::move(raw), LineKind::Unreadable, {}};
@@ -46,13 +59,26 @@ FileLine ClassifyLine(std::string raw) {
     if (text.empty()) return {std::move(raw), LineKind::Blank, {}};
     if (text.front() == ';') return {std::move(raw), LineKind::Comment, {}};
     if (text.front() == '[' && text.back() == ']' && text.size() >= 2) {
-        return {std::move(raw), LineKind::Header, std::string(Trim(text.substr(1, text.size() - 2)))};
+        std::string name(Trim(text.substr(1, text.size() - 2)));
+        const LineKind kind = IsWritableName(name) ? LineKind::Header : LineKind::RefusedHeader;
+        return {std::move(raw), kind, std::move(name)};
     }
+    if (HasNul(text)) return {std::move(raw), LineKind::Unreadable, {}};
     const auto equals = text.find('=');
     if (equals == std::string_view::npos) return {std::move(raw), LineKind::Setting, std::string(text)};
     const std::string_view key = Trim(text.substr(0, equals));
     const std::string_view value = Trim(text.substr(equals + 1));
     return {std::move(raw), LineKind::Setting, std::string(key) + "=" + std::string(value)};
+}
+
+// The length of the line end at the start of rest: CR-LF, LF or a lone CR each end a line, and so
+// does CR-CR-LF, what a CR-LF becomes when written through a text-mode stream. No line end is
+// ever part of a line, so every line read can be written back.
+std::size_t LineEndLength(std::string_view rest) {
+    for (const std::string_view end : {"\r\r\n", "\r\n", "\n", "\r"}) {
+        if (rest.starts_with(end)) return end.size();
+    }
+    return 0;  // the end of the file
 }
 
 // The file's lines; an empty list for a missing file, nothing when it exists but cannot be read.
@@ -64,23 +90,23 @@ std::optional<std::vector<FileLine>> ReadLines(const std::filesystem::path& file
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;  // a read error (a folder in the file's place) throws from the buffer
+    }
     if (in.bad()) return std::nullopt;
 
     std::vector<FileLine> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) end = bytes.size();
-        std::string raw = bytes.substr(start, end - start);
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        lines.push_back(ClassifyLine(std::move(raw)));
-        start = end + 1;
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        lines.push_back(ClassifyLine(bytes.substr(start, end - start)));
+        start = end + LineEndLength(std::string_view(bytes).substr(end));
     }
     return lines;
 }
-
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 }  // namespace
 
@@ -103,8 +129,8 @@ std::vector<std::string> ReadProfileSection(const std::filesystem::path& file, s
     if (!lines) return settings;
     bool in_section = false;
     for (const FileLine& line : *lines) {
-        if (line.kind == LineKind::Header) {
-            in_section = SameName(line.text, section);
+        if (line.kind == LineKind::Header || line.kind == LineKind::RefusedHeader) {
+            in_section = line.kind == LineKind::Header && SameName(line.text, section);
         } else if (in_section && line.kind == LineKind::Setting) {
             settings.push_back(line.text);
         }
@@ -114,11 +140,11 @@ std::vector<std::string> ReadProfileSection(const std::filesystem::path& file, s
 
 bool WriteProfileSection(const std::filesystem::path& file, std::string_view section,
                          const std::vector<std::string>& lines) {
-    if (HasLineBreak(section) || section.find(']') != std::string_view::npos) return false;
+    if (!IsWritableName(section)) return false;
     std::vector<std::string> new_lines;
     for (const std::string& line : lines) {
         if (line.empty()) continue;
-        if (HasLineBreak(line)) return false;
+        if (!IsWritableLine(line)) return false;
         auto encoded = Cp932FromUtf8(line);
         if (!encoded) return false;
         new_lines.push_back(std::move(*encoded));
@@ -136,7 +162,8 @@ bool WriteProfileSection(const std::filesystem::path& file, std::string_view sec
     };
 
     // Lines outside the section are copied; the section's first block gets the new lines and
-    // keeps its trailing blank lines; its later blocks are dropped whole.
+    // keeps its trailing blank lines; its later blocks are dropped. Unreadable lines are never
+    // dropped: the game cannot know what they were.
     enum class Block { Other, Replaced, Dropped };
     Block block = Block::Other;
     bool replaced = false;
@@ -148,9 +175,9 @@ bool WriteProfileSection(const std::filesystem::path& file, std::string_view sec
         trailing_blanks = 0;
     };
     for (const FileLine& line : *old_lines) {
-        if (line.kind == LineKind::Header) {
+        if (line.kind == LineKind::Header || line.kind == LineKind::RefusedHeader) {
             end_block();
-            if (!SameName(line.text, section)) {
+            if (line.kind == LineKind::RefusedHeader || !SameName(line.text, section)) {
                 block = Block::Other;
                 emit(line.raw);
             } else if (replaced) {
@@ -163,6 +190,9 @@ bool WriteProfileSection(const std::filesystem::path& file, std::string_view sec
             }
         } else if (block == Block::Other) {
             emit(line.raw);
+        } else if (line.kind == LineKind::Unreadable) {
+            emit(line.raw);  // in the replaced block, after the new lines
+            trailing_blanks = 0;
         } else if (block == Block::Replaced) {
             trailing_blanks = line.kind == LineKind::Blank ? trailing_blanks + 1 : 0;
         }

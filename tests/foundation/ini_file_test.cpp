@@ -163,6 +163,44 @@ TEST_F(IniFile, AFailedWriteKeepsTheFileAndStopsTheSave) {
     EXPECT_EQ(ReadFileBytes(file), "[A]\r\nk=1\r\n[B]\r\nk=2\r\n");
 }
 
+// Settings files that once stopped the settings being saved or changed a setting: each reads as
+// below, saves, and a second load and save changes nothing more.
+TEST_F(IniFile, DamagedFilesReadAndSaveAgainAndAgainTheSame) {
+    using namespace std::string_literals;
+    const struct {
+        const char* fixture;
+        const char* section;
+        std::vector<std::string> keys;
+        std::string saved;
+    } cases[] = {
+        // CR-CR-LF ends a line: "Wait" reads 3 (not "3" and a CR, which could not be written).
+        {"INI-1-cr-cr-lf.ini", "Setting", {"Wait"}, "[Setting]\r\nWait=3\r\n"},
+        // "[a]b]" would be written back as another name: the section is not read and stays in the
+        // file as it was, and "Setting" is saved.
+        {"INI-2-section-name-with-bracket.ini", "Setting", {"Wait"},
+         "[a]b]\r\nk=v\r\n[Setting]\r\nWait=3\r\n"},
+        // A key holding a NUL is no setting the game can hold: not read, and kept in the file.
+        {"INI-3-nul-in-key.ini", "S", {}, "[S]\r\nk\0=v\r\n"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const auto file = CopyOf(c.fixture);
+        for (int round = 0; round < 2; ++round) {
+            CIniFile ini;
+            ASSERT_TRUE(ini.Load(file));
+            EXPECT_EQ(Names(ini.Sections()), (std::vector<std::string>{c.section}));
+            ini.NowSection(c.section);
+            EXPECT_EQ(Names(ini.Keys()), c.keys);
+            ASSERT_TRUE(ini.Save(""));
+            EXPECT_EQ(ReadFileBytes(file), c.saved);
+        }
+    }
+    CIniFile ini;
+    ASSERT_TRUE(ini.Load(folder_ / "INI-1-cr-cr-lf.ini"));
+    ini.NowSection("Setting");
+    EXPECT_EQ(ini.InitData("Wait", 1, int32_t{10}), IniValue(int32_t{3}));
+}
+
 TEST_F(IniFile, TypedReads) {
     EXPECT_FALSE(ini_.Load(folder_ / "none.ini"));
     ini_.NowSection("Setting");

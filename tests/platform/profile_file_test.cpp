@@ -53,9 +53,75 @@ TEST_F(ProfileFile, AcceptsBareLineFeeds) {
     EXPECT_EQ(ReadProfileSection(file_, "B"), (Lines{"m=n"}));
 }
 
+TEST_F(ProfileFile, EveryLineEndEndsALineAndIsWrittenBackAsCrLf) {
+    // CR-LF, CR-CR-LF (a CR-LF passed through a text-mode write), a lone CR, a lone LF.
+    WriteFileBytes(file_, "[A]\r\nk1=1\r\r\nk2=2\rk3=3\nk4=4\r\n\r\r\n[B]\rm=n");
+    EXPECT_EQ(ReadProfileSectionNames(file_), (Lines{"A", "B"}));
+    EXPECT_EQ(ReadProfileSection(file_, "A"), (Lines{"k1=1", "k2=2", "k3=3", "k4=4"}));
+    ASSERT_TRUE(WriteProfileSection(file_, "A", ReadProfileSection(file_, "A")));
+    EXPECT_EQ(ReadFileBytes(file_), "[A]\r\nk1=1\r\nk2=2\r\nk3=3\r\nk4=4\r\n\r\n[B]\r\nm=n\r\n");
+}
+
+TEST_F(ProfileFile, ASectionWhoseNameCannotBeWrittenBackIsRefusedAndKeptAsItIs) {
+    using namespace std::string_literals;
+    const std::string refused = "[a]b]\r\nk=v\r\n[c\0d]\r\nm=n\r\n"s;
+    WriteFileBytes(file_, "[Setting]\r\nWait=3\r\n" + refused);
+    EXPECT_EQ(ReadProfileSectionNames(file_), (Lines{"Setting"}));
+    // Their lines belong to no section, not even to the one before them.
+    EXPECT_EQ(ReadProfileSection(file_, "Setting"), (Lines{"Wait=3"}));
+    EXPECT_TRUE(ReadProfileSection(file_, "a]b").empty());
+    ASSERT_TRUE(WriteProfileSection(file_, "Setting", {"Wait=5"}));
+    EXPECT_EQ(ReadFileBytes(file_), "[Setting]\r\nWait=5\r\n" + refused);
+}
+
+TEST_F(ProfileFile, LinesHoldingANulAreNotReadAndStayInTheFile) {
+    using namespace std::string_literals;
+    WriteFileBytes(file_, "[S]\r\nk\0=v\r\nWait=1\r\nx=\0\r\n\r\n[T]\r\nt=1\r\n[s]\r\nlate\0=1\r\n"s);
+    EXPECT_EQ(ReadProfileSection(file_, "S"), (Lines{"Wait=1"}));
+    ASSERT_TRUE(WriteProfileSection(file_, "S", {"Wait=2"}));
+    // The first block keeps them after its new lines; the dropped later block leaves its own where
+    // it stood.
+    EXPECT_EQ(ReadFileBytes(file_), "[S]\r\nWait=2\r\nk\0=v\r\nx=\0\r\n\r\n[T]\r\nt=1\r\nlate\0=1\r\n"s);
+}
+
+TEST_F(ProfileFile, WhateverIsReadIsWrittenBackAndReadsTheSame) {
+    using namespace std::string_literals;
+    const std::string files[] = {
+        kSample,
+        "[Setting]\r\nWait=3\r\r\n"s,
+        "[a]b]\r\nk=v\r\n[Setting]\r\nWait=3\r\n"s,
+        "[S]\r\nk\0=v\r\n"s,
+        "\r\r\n[ A ]\r k = = v \r\n[]\r\nx=1\n[[b]\r\n=v\r\n\t;c\r\n"s,
+        "[\xB1\xB2]\r\n\xB3=\x81\x40\xA1\xDF\r\n[x]\r\n\x82\r\n"s,  // half-width kana, a full-width space, a cut character
+    };
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        WriteFileBytes(file_, bytes);
+        const Lines names = ReadProfileSectionNames(file_);
+        for (const std::string& name : names) {
+            const Lines lines = ReadProfileSection(file_, name);
+            ASSERT_TRUE(WriteProfileSection(file_, name, lines)) << name;
+            EXPECT_EQ(ReadProfileSection(file_, name), lines) << name;
+        }
+        EXPECT_EQ(ReadProfileSectionNames(file_), names);
+        // A second round changes no byte.
+        const std::string once = ReadFileBytes(file_);
+        for (const std::string& name : names) ASSERT_TRUE(WriteProfileSection(file_, name, ReadProfileSection(file_, name)));
+        EXPECT_EQ(ReadFileBytes(file_), once);
+    }
+}
+
 TEST_F(ProfileFile, MissingFileHasNoSections) {
     EXPECT_TRUE(ReadProfileSectionNames(folder_ / "none.ini").empty());
     EXPECT_TRUE(ReadProfileSection(folder_ / "none.ini", "Setting").empty());
+}
+
+TEST_F(ProfileFile, AFolderInTheFilesPlaceReadsAsNothingAndCannotBeWritten) {
+    const auto taken = folder_ / "taken.ini";
+    std::filesystem::create_directory(taken);
+    EXPECT_TRUE(ReadProfileSectionNames(taken).empty());
+    EXPECT_TRUE(ReadProfileSection(taken, "Setting").empty());
+    EXPECT_FALSE(WriteProfileSection(taken, "Setting", {"Wait=1"}));
 }
 
 TEST_F(ProfileFile, WritingReplacesOneSectionAndKeepsTheRest) {
@@ -96,6 +162,8 @@ TEST_F(ProfileFile, FailedWritesLeaveTheOldFile) {
         {"a line break inside a value", "Setting", {"Name=a\r\nWait=0"}},
         {"a line break inside a name", "Set\nting", {"Wait=0"}},
         {"a bracket inside a name", "Set]ting", {"Wait=0"}},
+        {"a NUL inside a line", "Setting", {std::string("Wa\0it=0", 8)}},
+        {"a NUL inside a name", std::string("Set\0ting", 8), {"Wait=0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
