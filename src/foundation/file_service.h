@@ -73,9 +73,11 @@ public:
     // Size in bytes (low 32 bits); -1 when the file cannot be opened.
     int32_t FileSize(const std::string& pFilePath);
 
-private:
-    // "Error:ファイルを作れません" in the system message box.
+    // "Error:ファイルを作れません" in the system message box: a file the game writes could not be
+    // written. Also for the settings file, which its own service writes.
     void ShowCannotCreate();
+
+private:
     // Replaces the file in one piece, telling the player when that fails.
     void ReplaceWhole(const std::string& path, std::span<const uint8_t> data);
 

@@ -52,7 +52,9 @@ public:
     // The caption, UTF-8.
     std::string Caption() const;
     void Caption(const std::string& caption);
-    // The window's position on the screen in pixels.
+    // The window's position on the screen in pixels. A screen coordinate is 16 bits (X11), so no
+    // window sits further than this from the screen's origin.
+    static constexpr int kLargestCoordinate = 32767;
     Point Position() const;
     void Position(Point position);
     void Show();

@@ -7,10 +7,10 @@
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
 #include "foundation/load_data.h"
-#include "foundation/numbers.h"
 #include "foundation/palette.h"
 #include "foundation/picture_bytes.h"
 #include "screens/settings_file.h"
+#include "screens/window_position.h"
 
 namespace ruvo {
 namespace {
@@ -18,8 +18,6 @@ namespace {
 constexpr std::string_view kTitlePictureFile = "Data/title.yrt";
 constexpr std::string_view kFaceName = "MS UI Gothic";
 constexpr int32_t kDefaultVolume = 50;
-// The window position is kept in twips, 15 to a pixel on the game's 96-dots-per-inch screen.
-constexpr double kTwipsPerPixel = 15.0;
 
 constexpr platform::Rect kProcessLabelRect{580, 550, 200, 20};
 constexpr platform::Rect kProgressBarRect{580, 570, 200, 20};
@@ -114,15 +112,21 @@ bool frmMain::RunStartup() {
 }
 
 void frmMain::Form_Unload() {
+    // Settings never read (the start-up failed before them) are not written over the file.
+    if (settings_read_) SaveSettings();
+    globals_.cMngSound->BGMStop();
+}
+
+void frmMain::SaveSettings() {
     CIniFile& ini = *globals_.cIni;
     ini.NowSection(kSettingsSection);
     ini.Data("BGMVolume", std::to_string(globals_.cMngSound->BGMVolume()));
     ini.Data("SEVolume", std::to_string(globals_.cMngSound->SEVolume()));
     const platform::Point position = window_.Position();
-    ini.Data("Left", std::to_string(static_cast<int64_t>(position.x * kTwipsPerPixel)));
-    ini.Data("Top", std::to_string(static_cast<int64_t>(position.y * kTwipsPerPixel)));
-    ini.Save("");
-    globals_.cMngSound->BGMStop();
+    ini.Data("Left", std::to_string(TwipsFromPixels(position.x)));
+    ini.Data("Top", std::to_string(TwipsFromPixels(position.y)));
+    // The player is told, or the settings would silently stop being kept.
+    if (!ini.Save("")) globals_.cFile->ShowCannotCreate();
 }
 
 void frmMain::DrawTitleScreen() {
@@ -154,14 +158,17 @@ void frmMain::LoadSettings() {
     CIniFile& ini = *globals_.cIni;
     clsMngSound& sound = *globals_.cMngSound;
     const bool exists = ini.Load(paths_.Join(kSettingsFile));
+    settings_read_ = true;
     ini.NowSection(kSettingsSection);
     if (exists) {
-        // Values that do not read keep the design position and the default volumes.
+        // Values that do not read, or no screen can hold, keep the design position and the
+        // default volumes.
         const IniValue left = ini.InitData("Left", 2, IniValue{});
         const IniValue top = ini.InitData("Top", 2, IniValue{});
         if (std::holds_alternative<float>(left) && std::holds_alternative<float>(top)) {
-            window_.Position({static_cast<int>(RoundHalfEven(std::get<float>(left) / kTwipsPerPixel)),
-                              static_cast<int>(RoundHalfEven(std::get<float>(top) / kTwipsPerPixel))});
+            if (const auto position = WindowPositionFromTwips(std::get<float>(left), std::get<float>(top))) {
+                window_.Position(*position);
+            }
         }
         sound.BGMVolume(std::get<int32_t>(ini.InitData("BGMVolume", 1, kDefaultVolume)));
         sound.SEVolume(std::get<int32_t>(ini.InitData("SEVolume", 1, kDefaultVolume)));

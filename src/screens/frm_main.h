@@ -27,7 +27,7 @@ public:
     // and the caller unloads the window and ends the program.
     bool Form_Load();
     // The shut-down: the volumes and the window position go into the settings, which are
-    // written, and the music stops.
+    // written (the player is told when that fails), and the music stops.
     void Form_Unload();
 
     bool Loaded() const { return blLoaded; }
@@ -36,6 +36,7 @@ private:
     bool RunStartup();
     void DrawTitleScreen();
     void LoadSettings();
+    void SaveSettings();
     void BuildTerrainMask();
     void ShowPhase(const std::string& caption);
     void DrawProgress();
@@ -51,6 +52,7 @@ private:
     platform::Node& picTitle;
     platform::Node& lblProcess;
     platform::Node& GGraph;
+    bool settings_read_ = false;
     bool game_data_loaded_ = false;
     bool blLoaded = false;
     std::string strProcessCaption;

@@ -98,6 +98,7 @@ TEST_F(FrmMainTest, WithoutASettingsFileTheDefaultsAreWrittenAtExit) {
     EXPECT_TRUE(settings.starts_with(expected)) << settings;
     // The window position is kept in twips.
     EXPECT_TRUE(settings.ends_with("Left=1500\r\nTop=750\r\n")) << settings;
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(FrmMainTest, AnExistingSettingsFileGivesThePositionAndTheVolumesAndUnreadableOnesKeepTheDefaults) {
@@ -113,6 +114,30 @@ TEST_F(FrmMainTest, AnExistingSettingsFileGivesThePositionAndTheVolumesAndUnread
     EXPECT_NE(Settings().find("Wait=3\r\n"), std::string::npos);
     EXPECT_NE(Settings().find("SEVolume=50\r\n"), std::string::npos);
     EXPECT_NE(Settings().find("Left=1500\r\nTop=750\r\n"), std::string::npos);
+}
+
+// A hand-edited or damaged position: a Left of 1e30 twips is no place on any screen.
+TEST_F(FrmMainTest, APositionNoScreenCanHoldKeepsTheDesignPosition) {
+    fs::copy_file(fs::path(RUVO_TEST_DATA_DIR) / "INI-4-left-1e30.ini", folder / "ruvotrial.ini");
+    const platform::Point design = window.Position();
+    ASSERT_TRUE(MainWindow().Form_Load());
+    EXPECT_EQ(window.Position(), design);
+    MainWindow().Form_Unload();
+    EXPECT_EQ(Settings(), "[Setting]\r\nBGMVolume=50\r\nSEVolume=50\r\nLeft=" + std::to_string(design.x * 15) +
+                              "\r\nTop=" + std::to_string(design.y * 15) + "\r\n");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(FrmMainTest, ASettingsFileThatCannotBeWrittenAtExitIsReported) {
+    testing::WriteFileBytes(folder / "ruvotrial.ini", "[Setting]\r\nWait=3\r\n");
+    ASSERT_TRUE(MainWindow().Form_Load());
+    // The file's place is taken by a folder while the game runs.
+    fs::remove(folder / "ruvotrial.ini");
+    fs::create_directory(folder / "ruvotrial.ini");
+    MainWindow().Form_Unload();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, "ルヴォ　体験版");
+    EXPECT_EQ(messages.messages[0].text, "Error:ファイルを作れません");
 }
 
 struct StartupFailure {
