@@ -40,7 +40,7 @@ std::vector<uint8_t> CopyByteRange(std::vector<uint8_t>& bytes, int32_t start, i
 
 std::unique_ptr<platform::Surface> LoadPictureFromBytes(std::vector<uint8_t>& bytes, int32_t start, int32_t end,
                                                         bool restore) {
-    return platform::DecodePicture(Entry(bytes, start, end, restore));
+    return platform::DecodePicture(Entry(bytes, start, end, restore), kMostPicturePixels);
 }
 
 }  // namespace ruvo

@@ -17,6 +17,11 @@ namespace ruvo {
 // The shortest entry: the shifted bytes must lie inside it.
 inline constexpr std::size_t kShortestEntry = 8;
 
+// No picture of the game holds more pixels than a screen of 800 x 600; the bound leaves room for
+// the building and goods sheets to grow with their tables. A picture declaring more is damaged
+// and is refused before anything is decoded.
+inline constexpr int64_t kMostPicturePixels = 1024 * 1024;
+
 // byte[start + k] -= k for k = 4..7, modulo 256. The entry must hold at least 8 bytes.
 void RestoreShiftedEntry(std::span<uint8_t> bytes, std::size_t start);
 // byte[start + k] += k for k = 4..7, modulo 256: how the packer stores an entry.
@@ -27,7 +32,8 @@ void ShiftEntry(std::span<uint8_t> bytes, std::size_t start);
 std::vector<uint8_t> CopyByteRange(std::vector<uint8_t>& bytes, int32_t start, int32_t end, bool restore);
 
 // The picture held in bytes start..end, restored first when restore is set; null when the bytes
-// are not a picture. Throws GameError like CopyByteRange.
+// are not a PNG or BMP picture of at most kMostPicturePixels pixels. Throws GameError like
+// CopyByteRange.
 std::unique_ptr<platform::Surface> LoadPictureFromBytes(std::vector<uint8_t>& bytes, int32_t start, int32_t end,
                                                         bool restore);
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace ruvo::platform {
@@ -26,6 +27,25 @@ struct SdlSurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+
+// PNG: the signature, then the image header chunk (length 13, "IHDR", width, height: big-endian).
+constexpr std::array<uint8_t, 16> kPngStart = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                               0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+constexpr std::size_t kPngSizeEnd = 24;
+// BMP: a 14-byte file header, then an information header that starts with its own size.
+constexpr std::size_t kBmpInfoStart = 14;
+constexpr uint32_t kBmpCoreInfoSize = 12;
+constexpr uint32_t kBmpInfoSize = 40;
+
+int64_t BigEndian32(std::span<const uint8_t> bytes, std::size_t at) {
+    return (int64_t{bytes[at]} << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
+}
+
+uint32_t LittleEndian(std::span<const uint8_t> bytes, std::size_t at, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
 
 }  // namespace
 
@@ -160,11 +180,39 @@ void DrawPenSegment(Surface& dst, int x1, int y1, int x2, int y2, Pixel pixel, i
     }
 }
 
-std::unique_ptr<Surface> DecodePicture(std::span<const uint8_t> bytes) {
-    if (bytes.empty()) return nullptr;
+std::optional<PictureHeader> ReadPictureHeader(std::span<const uint8_t> bytes) {
+    std::optional<PictureHeader> header;
+    if (bytes.size() >= kPngSizeEnd && std::equal(kPngStart.begin(), kPngStart.end(), bytes.begin())) {
+        // The signature, then the first chunk, which must be the image header with the size.
+        header = PictureHeader{PictureFormat::Png, BigEndian32(bytes, kPngSizeEnd - 8),
+                               BigEndian32(bytes, kPngSizeEnd - 4)};
+    } else if (bytes.size() >= kBmpInfoStart + 4 && bytes[0] == 'B' && bytes[1] == 'M') {
+        const uint32_t info_size = LittleEndian(bytes, kBmpInfoStart, 4);
+        if (info_size == kBmpCoreInfoSize && bytes.size() >= kBmpInfoStart + 8) {
+            // The oldest form: 16-bit width and height.
+            header = PictureHeader{PictureFormat::Bmp, LittleEndian(bytes, kBmpInfoStart + 4, 2),
+                                   LittleEndian(bytes, kBmpInfoStart + 6, 2)};
+        } else if (info_size >= kBmpInfoSize && bytes.size() >= kBmpInfoStart + 12) {
+            const auto width = static_cast<int32_t>(LittleEndian(bytes, kBmpInfoStart + 4, 4));
+            const auto height = static_cast<int32_t>(LittleEndian(bytes, kBmpInfoStart + 8, 4));
+            header = PictureHeader{PictureFormat::Bmp, width, std::abs(int64_t{height})};
+        }
+    }
+    if (header && (header->width <= 0 || header->height <= 0)) return std::nullopt;
+    return header;
+}
+
+std::unique_ptr<Surface> DecodePicture(std::span<const uint8_t> bytes, int64_t most_pixels) {
+    const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
+    if (!header) return nullptr;
+    // Each side first, so that the product cannot overflow.
+    if (header->width > most_pixels || header->height > most_pixels) return nullptr;
+    if (header->width * header->height > most_pixels) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) return nullptr;
-    SdlSurfacePtr decoded(IMG_Load_RW(stream, 1));
+    // The format's own loader: SDL_image's detection would also take any other format it knows.
+    SdlSurfacePtr decoded(header->format == PictureFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadBMP_RW(stream));
+    SDL_RWclose(stream);
     if (!decoded) return nullptr;
     // The picture's own alpha, if any, is dropped: the game's pictures are opaque and transparency
     // comes from colour-key masks.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -82,8 +83,24 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
 // Width 0 or less draws nothing; wider pens widen axis-aligned lines (the only wide ones used).
 void DrawPenSegment(Surface& dst, int x1, int y1, int x2, int y2, Pixel pixel, int pen_width);
 
-// Decodes a PNG or BMP file held in memory; null when the bytes are not a picture.
-std::unique_ptr<Surface> DecodePicture(std::span<const uint8_t> bytes);
+// The two picture formats the game's archives hold.
+enum class PictureFormat { Png, Bmp };
+
+// What a picture file declares in its header, before anything is decoded.
+struct PictureHeader {
+    PictureFormat format;
+    int64_t width;
+    int64_t height;  // a top-down bitmap's negative height counts as its size
+};
+
+// The format and size a PNG or BMP file declares; nothing for any other bytes, a header cut short
+// or a size of no pixels.
+std::optional<PictureHeader> ReadPictureHeader(std::span<const uint8_t> bytes);
+
+// Decodes a PNG or BMP file held in memory whose header declares at most most_pixels pixels; null
+// when the bytes are no such picture. The size is checked before the decoder allocates anything,
+// so a damaged header cannot make it ask for gigabytes.
+std::unique_ptr<Surface> DecodePicture(std::span<const uint8_t> bytes, int64_t most_pixels);
 
 // Writes the surface as a PNG file (review sheets, test output); false on failure.
 bool SavePng(const Surface& surface, const std::string& path);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "foundation/bmp_bytes.h"
 #include "foundation/errors.h"
 
@@ -70,6 +74,31 @@ TEST(LoadPictureFromBytes, DecodesAShiftedPictureInsideAnArchive) {
 TEST(LoadPictureFromBytes, GivesNothingForBytesThatAreNoPicture) {
     Bytes noise(64, 0x5A);
     EXPECT_EQ(LoadPictureFromBytes(noise, 0, 63, true), nullptr);
+}
+
+// Picture entries, as they would stand in the archive, that once made the decoder ask for
+// gigabytes: a bitmap header declaring 30000 x 30000 and an SVG of 20000 x 20000, a format no
+// entry of the archive uses. Both are refused before anything is decoded.
+TEST(LoadPictureFromBytes, RefusesDamagedEntries) {
+    for (const char* name : {"PIC-1-bmp-header-30000x30000.yrt", "PIC-1-svg-20000x20000.yrt"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::filesystem::path(RUVO_TEST_DATA_DIR) / "pictures" / name, std::ios::binary);
+        Bytes entry{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_GE(entry.size(), kShortestEntry);
+        EXPECT_EQ(LoadPictureFromBytes(entry, 0, static_cast<int32_t>(entry.size()) - 1, true), nullptr);
+    }
+}
+
+TEST(LoadPictureFromBytes, TakesPicturesUpToTheGamesLargestSize) {
+    // Whole pictures: one at the bound decodes, one a row larger does not.
+    Bytes largest = testing::BmpBytes(1024, 1024, 0x336699);
+    ShiftEntry(largest, 0);
+    const auto picture = LoadPictureFromBytes(largest, 0, static_cast<int32_t>(largest.size()) - 1, true);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Get(1023, 1023), 0x336699u);
+
+    Bytes larger = testing::BmpBytes(1024, 1025, 0x336699);
+    EXPECT_EQ(LoadPictureFromBytes(larger, 0, static_cast<int32_t>(larger.size()) - 1, false), nullptr);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace ruvo::platform {
@@ -152,7 +155,7 @@ TEST(DecodePicture, PngWrittenBySavePngReadsBack) {
     const auto bytes = ReadFile(path);
     std::filesystem::remove(path);
 
-    const auto decoded = DecodePicture(bytes);
+    const auto decoded = DecodePicture(bytes, 6);
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->Width(), 3);
     EXPECT_EQ(decoded->Height(), 2);
@@ -168,15 +171,92 @@ TEST(DecodePicture, BmpFromBytes) {
         0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0, 0,                        // bottom: red, green
         0xFF, 0x00, 0x00, 0x30, 0x20, 0x10, 0, 0,                        // top: blue, 0x102030
     };
-    const auto decoded = DecodePicture(bmp);
+    const auto decoded = DecodePicture(bmp, 4);
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->Pixels(), (std::vector<Pixel>{0x0000FF, 0x102030, 0xFF0000, 0x00FF00}));
+    // One pixel more than the bound allows: refused, though the file itself is whole.
+    EXPECT_EQ(DecodePicture(bmp, 3), nullptr);
 }
 
 TEST(DecodePicture, NotAPictureGivesNull) {
     const std::vector<uint8_t> junk = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(DecodePicture(junk), nullptr);
-    EXPECT_EQ(DecodePicture({}), nullptr);
+    EXPECT_EQ(DecodePicture(junk, 100), nullptr);
+    EXPECT_EQ(DecodePicture({}, 100), nullptr);
+}
+
+using Bytes = std::vector<uint8_t>;
+
+// The start of a PNG file: signature and image header with its size.
+Bytes PngStart(uint32_t width, uint32_t height) {
+    Bytes bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (const uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
+    }
+    return bytes;
+}
+
+// The start of a BMP file: file header, then an information header of the given size that starts
+// with the width and height (16-bit each in the 12-byte form, 32-bit otherwise).
+Bytes BmpStart(uint32_t info_size, int32_t width, int32_t height) {
+    Bytes bytes = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0};
+    const int size_bytes = info_size == 12 ? 2 : 4;
+    const auto put = [&bytes](uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    put(info_size, 4);
+    put(static_cast<uint32_t>(width), size_bytes);
+    put(static_cast<uint32_t>(height), size_bytes);
+    return bytes;
+}
+
+Bytes Text(std::string_view text) { return {text.begin(), text.end()}; }
+
+Bytes CutShort(Bytes bytes) {
+    bytes.pop_back();
+    return bytes;
+}
+
+Bytes NotHeaderFirst(Bytes png) {
+    std::copy_n("IDAT", 4, png.begin() + 12);
+    return png;
+}
+
+TEST(ReadPictureHeader, KnowsOnlyPngAndBmpAndTheirDeclaredSize) {
+    const struct {
+        const char* what;
+        Bytes bytes;
+        std::optional<PictureHeader> expected;
+    } cases[] = {
+        {"PNG", PngStart(800, 600), PictureHeader{PictureFormat::Png, 800, 600}},
+        {"PNG beyond 31 bits", PngStart(0xFFFFFFFF, 1), PictureHeader{PictureFormat::Png, 0xFFFFFFFF, 1}},
+        {"PNG of no pixels", PngStart(0, 600), std::nullopt},
+        {"PNG cut before its height", CutShort(PngStart(8, 8)), std::nullopt},
+        {"PNG whose first chunk is no image header", NotHeaderFirst(PngStart(8, 8)), std::nullopt},
+        {"BMP", BmpStart(40, 30000, 30000), PictureHeader{PictureFormat::Bmp, 30000, 30000}},
+        {"BMP stored top row first", BmpStart(124, 640, -400), PictureHeader{PictureFormat::Bmp, 640, 400}},
+        {"BMP of the oldest form", BmpStart(12, 65535, 2), PictureHeader{PictureFormat::Bmp, 65535, 2}},
+        {"BMP of a negative width", BmpStart(40, -5, 5), std::nullopt},
+        {"BMP with an unknown header", BmpStart(20, 5, 5), std::nullopt},
+        {"SVG", Text("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\"/>"), std::nullopt},
+        {"GIF", Text("GIF89a\x10\x01\x10\x01"), std::nullopt},
+        {"nothing", Bytes{}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<PictureHeader> header = ReadPictureHeader(c.bytes);
+        ASSERT_EQ(header.has_value(), c.expected.has_value());
+        if (!header) continue;
+        EXPECT_EQ(header->format, c.expected->format);
+        EXPECT_EQ(header->width, c.expected->width);
+        EXPECT_EQ(header->height, c.expected->height);
+    }
+}
+
+TEST(DecodePicture, RefusesADeclaredSizeBeyondTheBoundWhateverTheBytesHold) {
+    // Headers alone: were they decoded, the decoder would ask for gigabytes before failing.
+    for (const Bytes& huge : {PngStart(0xFFFFFFFF, 0xFFFFFFFF), BmpStart(40, 30000, 30000), BmpStart(40, 1, 1 << 30)}) {
+        EXPECT_EQ(DecodePicture(huge, 1024 * 1024), nullptr);
+    }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(PadEntry, GrowsAPngByAChunkBeforeItsEndSoItStillDecodes) {
         const Bytes padded = PadEntry(png, png.size() + extra, "picture");
         ASSERT_EQ(padded.size(), png.size() + extra);
         EXPECT_TRUE(EndsWithIend(padded)) << extra;
-        const auto picture = platform::DecodePicture(padded);
+        const auto picture = platform::DecodePicture(padded, kMostPicturePixels);
         ASSERT_NE(picture, nullptr) << extra;
         EXPECT_EQ(picture->Width(), 30);
         EXPECT_EQ(picture->Get(29, 19), 0x336699u);
@@ -67,7 +67,7 @@ TEST(PadEntry, GrowsAPngByAChunkBeforeItsEndSoItStillDecodes) {
     // Too little room for a chunk: zeros after the end, which readers ignore as well.
     const Bytes short_padded = PadEntry(png, png.size() + 11, "picture");
     EXPECT_TRUE(std::equal(png.begin(), png.end(), short_padded.begin()));
-    EXPECT_NE(platform::DecodePicture(short_padded), nullptr);
+    EXPECT_NE(platform::DecodePicture(short_padded, kMostPicturePixels), nullptr);
 }
 
 // Every entry read back from its fixed byte range is the file it was made from, padded.

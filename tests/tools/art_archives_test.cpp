@@ -85,7 +85,7 @@ protected:
         images_ = new Bytes(ReadGameFile(kImageArchive));
         for (const ImageEntry& e : kImageEntries) {
             Bytes entry = Entry(*images_, e.first_byte, e.last_byte);
-            pictures_.emplace(std::string(e.name), platform::DecodePicture(entry));
+            pictures_.emplace(std::string(e.name), platform::DecodePicture(entry, kMostPicturePixels));
         }
     }
     static void TearDownTestSuite() {

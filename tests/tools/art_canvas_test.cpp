@@ -30,7 +30,7 @@ platform::Surface Pattern() {
 TEST(ArtEncoders, PngAndBmpGiveBackEveryPixel) {
     const platform::Surface original = Pattern();
     for (const auto& file : {EncodePng(original), EncodeBmp(original)}) {
-        const auto decoded = platform::DecodePicture(file);
+        const auto decoded = platform::DecodePicture(file, kMostPicturePixels);
         ASSERT_NE(decoded, nullptr);
         EXPECT_EQ(decoded->Pixels(), original.Pixels());
     }
