@@ -27,6 +27,16 @@ void GalleryPage::Caption(std::string_view text, int x, int y, int size) {
     DrawFontText(fonts_, host_.Picture(), text, rect, TextStyle{"MS UI Gothic", size, 0xFFFFFF, true, format, true});
 }
 
+void GalleryPage::PointAt(platform::Point at) {
+    tree_.MouseMove(at);
+    tree_.ReleaseCapture();
+}
+
+platform::Surface& GalleryPage::Keep(std::unique_ptr<platform::Surface> picture) {
+    kept_.push_back(std::move(picture));
+    return *kept_.back();
+}
+
 void GalleryPage::RunFor(uint32_t milliseconds) {
     const uint32_t end = clock_.Milliseconds() + milliseconds;
     while (clock_.Milliseconds() < end) {

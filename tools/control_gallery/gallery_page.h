@@ -8,8 +8,10 @@
 // Draw captions before placing the controls that lie under them: a control copies the host's
 // picture as its background when it is set up.
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/control_services.h"
 #include "foundation/image_store.h"
@@ -32,6 +34,12 @@ public:
     // A white caption with a dark shadow on the host's picture, left-aligned from (x, y).
     void Caption(std::string_view text, int x, int y, int size = 12);
 
+    // Moves the pointer there, then takes the mouse capture away from the control that took it,
+    // so that several controls of one page can show their look under the mouse at once.
+    void PointAt(platform::Point at);
+    // Keeps a picture for as long as the page lives: controls only borrow their pictures.
+    platform::Surface& Keep(std::unique_ptr<platform::Surface> picture);
+
     platform::Node& Host() { return host_; }
     platform::NodeTree& Tree() { return tree_; }
     const controls::ControlServices& Services() const { return services_; }
@@ -52,6 +60,7 @@ private:
     SubClassRegistry subclassing_;
     controls::ControlServices services_;
     platform::Node& host_;
+    std::vector<std::unique_ptr<platform::Surface>> kept_;
 };
 
 // A page of the list: the PNG's name (without ".png") and the function that fills the page.

@@ -7,6 +7,10 @@ namespace ruvo::gallery {
 std::span<const GalleryEntry> GalleryPages() {
     static constexpr std::array pages{
         GalleryEntry{"control_text", 400, 160, FillControlTextPage},
+        GalleryEntry{"label_button", 620, 190, FillLabelButtonPage},
+        GalleryEntry{"check_box", 460, 150, FillCheckBoxPage},
+        GalleryEntry{"icon_strip", 620, 190, FillIconStripPage},
+        GalleryEntry{"cell_panel", 440, 300, FillCellPanelPage},
     };
     return pages;
 }

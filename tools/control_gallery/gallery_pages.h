@@ -9,6 +9,10 @@
 namespace ruvo::gallery {
 
 void FillControlTextPage(GalleryPage& page);
+void FillLabelButtonPage(GalleryPage& page);
+void FillCheckBoxPage(GalleryPage& page);
+void FillIconStripPage(GalleryPage& page);
+void FillCellPanelPage(GalleryPage& page);
 
 // Every page, in the order they are written.
 std::span<const GalleryEntry> GalleryPages();
