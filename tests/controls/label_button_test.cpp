@@ -230,6 +230,11 @@ TEST_F(LabelButton, MovingAloneKeepsTheOldBackgroundPiece) {
     EXPECT_EQ(Shown(5, 5), Tinted(kBackground, clsColor().ColorAsLong(kBlue), 50));
     label_.SetWidth(140);
     EXPECT_EQ(Shown(5, 5), Tinted(0x102030, clsColor().ColorAsLong(kBlue), 50));
+    // ReLoad takes another picture at the same place.
+    const Surface other(800, 600, 0x305010);
+    label_.ReLoad(other);
+    EXPECT_EQ(Shown(5, 5), Tinted(0x305010, clsColor().ColorAsLong(kBlue), 50));
+    label_.ReLoad(host_.Picture());  // the button must not outlive a picture it borrows
 }
 
 TEST_F(LabelButton, TopLeftAlignmentKeepsLineBreaks) {
