@@ -47,17 +47,23 @@ void DrawGradient(Surface& dc, int32_t width, int32_t height, uint32_t start_col
     }
 }
 
+void DrawFontText(platform::FontLibrary& fonts, Surface& dc, std::string_view text, const platform::Rect& rect,
+                  const TextStyle& style) {
+    const int32_t cell_height = FontCellHeight(style.size);
+    if (cell_height < 1) return;  // a font of no height shows nothing
+    platform::Font& font = fonts.Get({style.face, cell_height, style.bold});
+    platform::DrawText(dc, font, text, rect, static_cast<uint32_t>(style.format), platform::PixelFromColor(style.color),
+                       style.antialias);
+}
+
 void DrawFontText(platform::FontLibrary& fonts, Surface& dc, std::string_view text, int16_t x, int16_t y,
                   int16_t width, int16_t height, int32_t format, int32_t size, uint32_t color, bool bold,
                   bool copy_background, const Surface* background, std::string_view face_name) {
     if (copy_background && background != nullptr) {
         platform::BitBlt(dc, x, y, width, height, *background, x, y);
     }
-    const int32_t cell_height = FontCellHeight(size);
-    if (cell_height < 1) return;  // a font of no height shows nothing
-    platform::Font& font = fonts.Get({std::string(face_name), cell_height, bold});
-    platform::DrawText(dc, font, text, {x, y, width, height}, static_cast<uint32_t>(format),
-                       platform::PixelFromColor(color), true);
+    DrawFontText(fonts, dc, text, {x, y, width, height},
+                 TextStyle{std::string(face_name), size, color, bold, format, true});
 }
 
 }  // namespace ruvo

@@ -63,6 +63,24 @@ int32_t GetDrawTextFormat(int32_t horizontal, bool single_line, int32_t vertical
 // or height is 0.
 void DrawGradient(Surface& dc, int32_t width, int32_t height, uint32_t start_color, uint32_t end_color);
 
+// How a text is drawn: the face, the size in points, the colour (an RGB value, red in the low
+// byte), bold, the text-format flags and whether glyph edges are blended into what lies beneath.
+// Text drawn into a key-coloured layer that is masked later must not be antialiased: a blended
+// edge mixes the key colour into the glyph's fringe, and the mask then lets that fringe through.
+struct TextStyle {
+    std::string face;
+    int32_t size = 0;
+    uint32_t color = 0;
+    bool bold = false;
+    int32_t format = 0;
+    bool antialias = true;
+};
+
+// Draws text in the rectangle in the style, clipped to it. A size whose cell height is below one
+// pixel draws nothing.
+void DrawFontText(platform::FontLibrary& fonts, Surface& dc, std::string_view text, const platform::Rect& rect,
+                  const TextStyle& style);
+
 // Draws text in the rectangle (x, y, width, height) with the format flags, in the face at size
 // points, bold or not, in color (an RGB value, red in the low byte), antialiased. With
 // copy_background the rectangle is first restored from the same place of background (nothing is

@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/control_sound.h"
 #include "foundation/keyed_collection.h"
 #include "platform/sound_backend.h"
 
 namespace ruvo {
-
-// The number a control's sound event carries.
-enum class ControlSoundKind : int32_t { Click = 0, MouseMove = 1, Scroll = 2, Sort = 4 };
 
 // One registered sound. It keeps its own copy of the sound file; the back end is given the music
 // stream inside that copy, so the record must stay where it is while the back end knows it.

@@ -60,7 +60,8 @@ public:
     Node(std::string name, Rect bounds);
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
-    ~Node();
+    // Virtual: the owner-drawn controls are nodes of their own kind, owned by their container.
+    virtual ~Node();
 
     const std::string& Name() const { return name_; }
     Node* Container() const { return container_; }

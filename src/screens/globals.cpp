@@ -11,6 +11,7 @@ void ReleaseGlobals(Globals& globals) {
     globals.sound_library.reset();
     globals.cMngImage.reset();
     globals.cIni.reset();
+    globals.subclassing.reset();
 }
 
 }  // namespace ruvo

@@ -11,6 +11,7 @@
 #include "foundation/image_store.h"
 #include "foundation/ini_file.h"
 #include "foundation/sound_manager.h"
+#include "foundation/subclassing.h"
 #include "platform/sound_backend.h"
 #include "screens/game_session.h"
 
@@ -27,6 +28,9 @@ struct Globals {
     std::unique_ptr<platform::SoundBackend> sound_library;
     std::unique_ptr<clsMngSound> cMngSound;
     std::unique_ptr<clsMngImage> cMngImage;
+    // The registry of the controls hooked into their windows' raw messages (the mouse wheel);
+    // the screens hand it to their controls.
+    std::unique_ptr<SubClassRegistry> subclassing;
     // The settings and the weekly random value are made with the managers, which keep
     // references to them; the main window's start-up initialises and reads them.
     std::unique_ptr<CIniFile> cIni;

@@ -56,6 +56,7 @@ int Main() {
         globals.sound_library = platform::OpenSoundBackend();
         globals.cMngSound = std::make_unique<clsMngSound>(*globals.sound_library);
         globals.cMngImage = std::make_unique<clsMngImage>();
+        globals.subclassing = std::make_unique<SubClassRegistry>();
         globals.cIni = std::make_unique<CIniFile>();
         globals.cWeeklyRandom = std::make_unique<clsHiddenData>(store_random);
         globals.managers =

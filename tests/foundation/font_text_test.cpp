@@ -125,5 +125,32 @@ TEST_F(DrawFontTextTest, BoldTextCoversMore) {
     EXPECT_LT(Count(bold, platform::kWhitePixel, all), Count(plain, platform::kWhitePixel, all));
 }
 
+TEST_F(DrawFontTextTest, TextStyleDrawsSharpGlyphsForKeyColouredLayers) {
+    // Into a layer of the key colour RGB(1, 1, 1): without antialiasing every pixel is either the
+    // text colour or still the key, so a mask made from the key keeps no fringe.
+    const Pixel key = 0x010101;
+    const Pixel yellow_pixel = 0xFFFF00;
+    const platform::Rect rect{0, 0, 120, 30};
+    for (const bool antialias : {false, true}) {
+        Surface layer(120, 30, key);
+        DrawFontText(fonts_, layer, "王国の歴史", rect,
+                     TextStyle{"MS UI Gothic", 12, 0x00FFFF, false, GetDrawTextFormat(1, true, 2), antialias});
+        const int text = Count(layer, yellow_pixel, rect);
+        const int untouched = Count(layer, key, rect);
+        EXPECT_GT(text, 40) << antialias;
+        if (antialias) {
+            EXPECT_LT(text + untouched, 120 * 30) << "blended edges";
+        } else {
+            EXPECT_EQ(text + untouched, 120 * 30);
+        }
+    }
+}
+
+TEST_F(DrawFontTextTest, TextStyleOfNoHeightDrawsNothing) {
+    Surface dc(50, 20);
+    DrawFontText(fonts_, dc, "王", {0, 0, 50, 20}, TextStyle{"MS UI Gothic", 0, 0, false, 0, true});
+    EXPECT_EQ(Count(dc, platform::kWhitePixel, {0, 0, 50, 20}), 50 * 20);
+}
+
 }  // namespace
 }  // namespace ruvo

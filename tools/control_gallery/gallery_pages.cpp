@@ -1,0 +1,18 @@
+#include "tools/control_gallery/gallery_pages.h"
+
+#include <array>
+
+namespace ruvo::gallery {
+
+std::span<const GalleryEntry> GalleryPages() {
+    static constexpr std::array pages{
+        GalleryEntry{"control_text", 400, 160, FillControlTextPage},
+        GalleryEntry{"label_button", 620, 190, FillLabelButtonPage},
+        GalleryEntry{"check_box", 460, 150, FillCheckBoxPage},
+        GalleryEntry{"icon_strip", 620, 190, FillIconStripPage},
+        GalleryEntry{"cell_panel", 440, 300, FillCellPanelPage},
+    };
+    return pages;
+}
+
+}  // namespace ruvo::gallery
