@@ -8,6 +8,7 @@ std::span<const GalleryEntry> GalleryPages() {
     static constexpr std::array pages{
         GalleryEntry{"control_text", 400, 160, FillControlTextPage},
         GalleryEntry{"log_panel", 800, 300, FillLogPanelPage},
+        GalleryEntry{"slider", 320, 270, FillSliderPage},
     };
     return pages;
 }

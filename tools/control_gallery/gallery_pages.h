@@ -10,6 +10,7 @@ namespace ruvo::gallery {
 
 void FillControlTextPage(GalleryPage& page);
 void FillLogPanelPage(GalleryPage& page);
+void FillSliderPage(GalleryPage& page);
 
 // Every page, in the order they are written.
 std::span<const GalleryEntry> GalleryPages();
