@@ -83,6 +83,21 @@ TEST_F(Slider, TheTrackLiesBetweenTheArrowsAndEachValueHasItsPlace) {
     EXPECT_EQ(changes_.back().second, 10);
 }
 
+TEST_F(Slider, MovingWithRepaintTakesTheBackgroundFromTheNewPlace) {
+    constexpr Pixel kStripe = 0x20C0E0;
+    host_.Picture().Fill({160, 0, 10, 600}, kStripe);
+    const uint32_t black = static_cast<uint32_t>(clsColor().ColorAsLong(4));
+    slider_.SetLeft(60, true);
+    EXPECT_EQ(slider_.Bounds(), (Rect{60, kTop, 300, 20}));
+    EXPECT_EQ(slider_.HDC().Get(105, 10), Tinted(kStripe, black, 50));
+    slider_.SetTop(300, false);  // moved, but the picture waits for the next background
+    EXPECT_EQ(slider_.Bounds(), (Rect{60, 300, 300, 20}));
+    EXPECT_EQ(slider_.HDC().Get(105, 10), Tinted(kStripe, black, 50));
+    host_.Picture().Fill({160, 300, 10, 20}, kBackground);
+    slider_.ReLoad(&host_.Picture());
+    EXPECT_EQ(slider_.HDC().Get(105, 10), Tinted(kBackground, black, 50));
+}
+
 TEST_F(Slider, ANewBackgroundPutsTheThumbAtTheMinimumUntilTheNextChange) {
     slider_.Value(5);
     slider_.ReLoad(&host_.Picture());
