@@ -176,6 +176,13 @@ std::u32string DecodeUtf8(std::string_view utf8) {
     return chars;
 }
 
+std::string EncodeUtf8(std::u32string_view chars) {
+    std::string utf8;
+    utf8.reserve(chars.size());
+    for (const char32_t code : chars) AppendUtf8(utf8, code);
+    return utf8;
+}
+
 std::vector<std::string> Utf8Characters(std::string_view utf8) {
     // Bytes that are not well-formed UTF-8 come out one byte each, so joining the pieces always
     // gives back the input.

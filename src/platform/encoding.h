@@ -29,6 +29,8 @@ std::optional<std::string> Utf8FromCp932(std::string_view cp932);
 // The characters of a UTF-8 text; a byte that does not start a well-formed sequence (over-long
 // forms, surrogates and values above U+10FFFF included) is one character U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);
+// The UTF-8 text of characters (code points); the counterpart of DecodeUtf8.
+std::string EncodeUtf8(std::u32string_view chars);
 
 // Splits a UTF-8 text into its characters (code points), each as its own UTF-8 text.
 std::vector<std::string> Utf8Characters(std::string_view utf8);

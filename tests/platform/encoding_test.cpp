@@ -77,6 +77,12 @@ TEST(DecodeUtf8, CharactersAndDamagedBytes) {
     EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");   // over-long
 }
 
+TEST(EncodeUtf8, GivesBackTheTextItsCharactersCameFrom) {
+    EXPECT_EQ(EncodeUtf8(U"a日𠀋ｱ"), "a日𠀋ｱ");
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("王国の歴史 1")), "王国の歴史 1");
+    EXPECT_EQ(EncodeUtf8(U""), "");
+}
+
 TEST(Utf8Characters, SplitsIntoCodePointsAndKeepsStrayBytes) {
     EXPECT_EQ(Utf8Characters("aあ𠀋ｱ"), (std::vector<std::string>{"a", "あ", "𠀋", "ｱ"}));
     EXPECT_EQ(Utf8Characters("\xE3\x81" "b"), (std::vector<std::string>{"\xE3", "\x81", "b"}));

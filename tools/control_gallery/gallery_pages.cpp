@@ -11,6 +11,8 @@ std::span<const GalleryEntry> GalleryPages() {
         GalleryEntry{"check_box", 460, 150, FillCheckBoxPage},
         GalleryEntry{"icon_strip", 620, 190, FillIconStripPage},
         GalleryEntry{"cell_panel", 440, 300, FillCellPanelPage},
+        GalleryEntry{"log_panel", 800, 300, FillLogPanelPage},
+        GalleryEntry{"slider", 320, 270, FillSliderPage},
     };
     return pages;
 }

@@ -13,6 +13,8 @@ void FillLabelButtonPage(GalleryPage& page);
 void FillCheckBoxPage(GalleryPage& page);
 void FillIconStripPage(GalleryPage& page);
 void FillCellPanelPage(GalleryPage& page);
+void FillLogPanelPage(GalleryPage& page);
+void FillSliderPage(GalleryPage& page);
 
 // Every page, in the order they are written.
 std::span<const GalleryEntry> GalleryPages();
