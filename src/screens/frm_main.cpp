@@ -3,6 +3,7 @@
 #include <chrono>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
@@ -10,14 +11,13 @@
 #include "foundation/numbers.h"
 #include "foundation/palette.h"
 #include "foundation/picture_bytes.h"
-#include "screens/settings_file.h"
+#include "game/game_settings.h"
 
 namespace ruvo {
 namespace {
 
 constexpr std::string_view kTitlePictureFile = "Data/title.yrt";
 constexpr std::string_view kFaceName = "MS UI Gothic";
-constexpr int32_t kDefaultVolume = 50;
 // The window position is kept in twips, 15 to a pixel on the game's 96-dots-per-inch screen.
 constexpr double kTwipsPerPixel = 15.0;
 
@@ -153,23 +153,21 @@ void frmMain::DrawTitleScreen() {
 void frmMain::LoadSettings() {
     CIniFile& ini = *globals_.cIni;
     clsMngSound& sound = *globals_.cMngSound;
-    const bool exists = ini.Load(paths_.Join(kSettingsFile));
-    ini.NowSection(kSettingsSection);
-    if (exists) {
-        // Values that do not read keep the design position and the default volumes.
-        const IniValue left = ini.InitData("Left", 2, IniValue{});
-        const IniValue top = ini.InitData("Top", 2, IniValue{});
-        if (std::holds_alternative<float>(left) && std::holds_alternative<float>(top)) {
-            window_.Position({static_cast<int>(RoundHalfEven(std::get<float>(left) / kTwipsPerPixel)),
-                              static_cast<int>(RoundHalfEven(std::get<float>(top) / kTwipsPerPixel))});
+    GameSettings settings(ini);
+    // Without a file the defaults go into memory; with one, the values that do not read keep the
+    // design position and the default volumes.
+    if (ini.Load(paths_.Join(kSettingsFile))) {
+        const std::optional<float> left = settings.Single("Left");
+        const std::optional<float> top = settings.Single("Top");
+        if (left && top) {
+            window_.Position({static_cast<int>(RoundHalfEven(*left / kTwipsPerPixel)),
+                              static_cast<int>(RoundHalfEven(*top / kTwipsPerPixel))});
         }
-        sound.BGMVolume(std::get<int32_t>(ini.InitData("BGMVolume", 1, kDefaultVolume)));
-        sound.SEVolume(std::get<int32_t>(ini.InitData("SEVolume", 1, kDefaultVolume)));
-        return;
+    } else {
+        settings.WriteDefaults();
     }
-    WriteDefaultSettings(ini);
-    sound.BGMVolume(kDefaultVolume);
-    sound.SEVolume(kDefaultVolume);
+    sound.BGMVolume(settings.Whole("BGMVolume"));
+    sound.SEVolume(settings.Whole("SEVolume"));
 }
 
 void frmMain::BuildTerrainMask() {

@@ -11,8 +11,8 @@
 #include "foundation/image_store.h"
 #include "foundation/ini_file.h"
 #include "foundation/sound_manager.h"
+#include "game/game_session.h"
 #include "platform/sound_backend.h"
-#include "screens/game_session.h"
 
 namespace ruvo {
 
