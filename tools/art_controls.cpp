@@ -3,15 +3,9 @@
 
 #include "tools/art_pictures.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
-#include <optional>
-#include <set>
-#include <string>
 #include <string_view>
-#include <tuple>
 
 #include "tools/art_style.h"
 

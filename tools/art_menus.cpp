@@ -8,11 +8,8 @@
 #include <cmath>
 #include <iostream>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "platform/encoding.h"
 #include "platform/text_layout.h"

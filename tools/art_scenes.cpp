@@ -3,12 +3,8 @@
 #include "tools/art_pictures.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
 #include <optional>
-#include <set>
-#include <string>
 #include <string_view>
 #include <tuple>
 

@@ -7,10 +7,7 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <set>
-#include <string>
-#include <string_view>
 #include <tuple>
 
 #include "tools/art_style.h"

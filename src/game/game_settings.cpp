@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,16 @@ constexpr std::array kKeys = {
     SettingKey{"Top", kSingle, "", INT32_MIN, INT32_MAX},
 };
 
+// The key of that name, read as one of `kinds`. A name the table does not hold, or a key read as
+// another kind, is a fault of the program.
+const SettingKey& KeyOf(std::string_view name, std::initializer_list<SettingKind> kinds) {
+    const SettingKey* key = FindSettingKey(name);
+    if (key == nullptr || std::ranges::find(kinds, key->kind) == kinds.end()) {
+        throw std::logic_error("the game keeps no setting " + std::string(name) + " of that kind");
+    }
+    return *key;
+}
+
 }  // namespace
 
 std::span<const SettingKey> SettingKeys() { return kKeys; }
@@ -56,27 +67,18 @@ const SettingKey* FindSettingKey(std::string_view name) {
     return found == kKeys.end() ? nullptr : &*found;
 }
 
-const SettingKey& GameSettings::Key(std::string_view name, SettingKind kind) const {
-    const SettingKey* key = FindSettingKey(name);
-    const bool whole = kind == kWhole32 && key != nullptr && key->kind == kWhole16;
-    if (key == nullptr || (key->kind != kind && !whole)) {
-        throw std::logic_error("no setting " + std::string(name) + " of that kind");
-    }
-    return *key;
-}
-
 CIniFile& GameSettings::Section() const {
     file_.NowSection(kSettingsSection);
     return file_;
 }
 
 bool GameSettings::Switch(std::string_view key) const {
-    const SettingKey& setting = Key(key, kSwitch);
+    const SettingKey& setting = KeyOf(key, {kSwitch});
     return TextToBoolean(Section().Data(setting.name)).value_or(*TextToBoolean(setting.default_text));
 }
 
 int32_t GameSettings::Whole(std::string_view key) const {
-    const SettingKey& setting = Key(key, kWhole32);
+    const SettingKey& setting = KeyOf(key, {kWhole16, kWhole32});
     const std::string text = Section().Data(setting.name);
     if (setting.kind == kWhole16) {
         if (const auto value = TextToInt16(text)) return *value;
@@ -87,12 +89,12 @@ int32_t GameSettings::Whole(std::string_view key) const {
 }
 
 int32_t GameSettings::WholeInRange(std::string_view key) const {
-    const SettingKey& setting = Key(key, kWhole32);
+    const SettingKey& setting = KeyOf(key, {kWhole16, kWhole32});
     return std::clamp(Whole(key), setting.low, setting.high);
 }
 
 std::optional<float> GameSettings::Single(std::string_view key) const {
-    return TextToSingle(Section().Data(Key(key, kSingle).name));
+    return TextToSingle(Section().Data(KeyOf(key, {kSingle}).name));
 }
 
 void GameSettings::WriteDefaults() {

@@ -38,6 +38,8 @@ std::span<const SettingKey> SettingKeys();
 // The key of that name; null when the game keeps no such key.
 const SettingKey* FindSettingKey(std::string_view name);
 
+// Reads the keys of the table from the settings file held in memory. A name the table does not
+// hold, or a key read as another kind, is a fault of the program (std::logic_error).
 class GameSettings final : public SettingsReader {
 public:
     explicit GameSettings(CIniFile& file) : file_(file) {}
@@ -56,9 +58,6 @@ public:
     void WriteDefaults();
 
 private:
-    // The key of that name and kind; a name the table does not hold, or a key read as the wrong
-    // kind, is a fault of the program (std::logic_error).
-    const SettingKey& Key(std::string_view name, SettingKind kind) const;
     // Selects "Setting": the game keeps no other section, and every reader goes through here.
     CIniFile& Section() const;
 
