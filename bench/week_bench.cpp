@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "game/scripted_player.h"
-#include "screens/game_session_headless.h"
+#include "game/game_session_headless.h"
+#include "support/scripted_player.h"
 #include "tools/table_packing.h"
 
 namespace ruvo {
 namespace {
 
 const GameTables& Tables() {
-    static const GameTables tables = tools::ReadTableFolder(RUVO_BENCH_TABLE_DIR);
+    static const GameTables tables = tools::ReadTableFolder(RUVO_GAME_FIXTURE_DIR);
     return tables;
 }
 

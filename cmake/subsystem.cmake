@@ -11,9 +11,11 @@ function(ruvo_add_subsystem name)
   target_link_libraries(ruvo_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# One test executable per subsystem: every .cpp under tests/<name>/.
+# One test executable per subsystem: every .cpp under tests/<name>/. SLOW names the cases (a
+# gtest filter, "Suite.*:Other.Case") that take seconds; they carry the ctest label "slow", so
+# `ctest -LE slow` gives a quick round.
 function(ruvo_add_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SLOW" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -24,5 +26,10 @@ function(ruvo_add_tests name)
   target_compile_definitions(ruvo_${name}_tests PRIVATE
     RUVO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     RUVO_GAME_DIR="${RUVO_GAME_DIR}")
-  gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60)
+  if(ARG_SLOW)
+    gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_SLOW}")
+    gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_SLOW}" PROPERTIES LABELS slow)
+  else()
+    gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

@@ -1,8 +1,11 @@
 #pragma once
-// Every picture of the game, drawn from the tables: the 55 pictures of the image archive in table
-// order and the title picture. One warm palette throughout: dark walnut and deep wine grounds,
-// gold trim, parchment for the technology tree, Japanese words in the IPA fonts.
+// Every picture of the game, drawn from the tables: the 55 pictures of the image archive, each
+// under its archive entry name, and the title picture. One warm palette throughout (art_style.h):
+// dark walnut and deep wine grounds, gold trim, parchment for the technology tree, Japanese words
+// in the IPA fonts. The pictures are drawn by family, one source each: menus, the technology
+// tree, sheets of icons, scenes and monsters, controls, panels.
 
+#include <string_view>
 #include <vector>
 
 #include "platform/font_library.h"
@@ -19,19 +22,14 @@ inline constexpr const char* kIpaPMinchoFile = "/usr/share/fonts/opentype/ipafon
 // titles.
 platform::FaceTable ArtFaces();
 
-// The cell size of a white-keyed sheet whose cells must hold no transparent holes; 0 x 0 for the
-// pictures where enclosed transparency is wanted (panel frames) or that have no white key.
-struct SealedCells {
-    int width = 0;
-    int height = 0;
-};
-SealedCells SealedCellsOf(int image_number);  // 1-based number in the image table
-
 class ArtPainter {
 public:
     ArtPainter(const ArtTables& tables, IconFonts& icons, platform::FontLibrary& fonts);
 
-    // In image-table order.
+    // The picture of the image archive's entry of that name; an unknown name is an error
+    // (std::out_of_range).
+    platform::Surface Picture(std::string_view entry_name);
+    // Every picture of the image archive, in the archive's entry order.
     std::vector<platform::Surface> Pictures();
     platform::Surface Title();
 
@@ -56,6 +54,7 @@ private:
     platform::Surface ResearchBar(int kind);
     platform::Surface PanelFrame(int width, int height, int header);
     platform::Surface PanelGlow(int width, int height, int header);
+    platform::Surface KingdomFrame();
     platform::Surface AreaPlate();
     platform::Surface SubMenu(bool hover);
     platform::Surface AdventurerFrame();

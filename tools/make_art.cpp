@@ -41,15 +41,15 @@ int main(int argc, char** argv) {
         platform::FontLibrary fonts(art::ArtFaces());
         art::ArtPainter painter(tables, icons, fonts);
 
-        const std::vector<platform::Surface> pictures = painter.Pictures();
-        if (pictures.size() != kImageEntries.size()) throw tools::PackError("one picture per image entry");
-        for (std::size_t n = 0; n < pictures.size(); ++n) {
-            const auto budget = static_cast<std::size_t>(kImageEntries[n].Size());
-            std::vector<uint8_t> file = art::EncodePng(pictures[n]);
-            if (file.size() > budget) file = art::EncodeBmp(pictures[n]);
+        for (std::size_t n = 0; n < kImageEntries.size(); ++n) {
+            const ImageEntry& entry = kImageEntries[n];
+            const platform::Surface picture = painter.Picture(entry.name);
+            const auto budget = static_cast<std::size_t>(entry.Size());
+            std::vector<uint8_t> file = art::EncodePng(picture);
+            if (file.size() > budget) file = art::EncodeBmp(picture);
             if (file.size() > budget) {
-                throw tools::PackError(std::string(kImageEntries[n].name) + ": " + std::to_string(pictures[n].Width()) + " x " +
-                                       std::to_string(pictures[n].Height()) + " fits its budget neither as PNG nor as BMP");
+                throw tools::PackError(std::string(entry.name) + ": " + std::to_string(picture.Width()) + " x " +
+                                       std::to_string(picture.Height()) + " fits its budget neither as PNG nor as BMP");
             }
             tools::WriteWholeFile(folder + "/image-" + (n < 9 ? "0" : "") + std::to_string(n + 1), file);
         }

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "foundation/numbers.h"
+#include "game/game_session_headless.h"
 #include "people/player_name.h"
 #include "platform/encoding.h"
-#include "screens/game_session_headless.h"
 #include "tools/table_packing.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 // What a shown fight asks of its display window and of the screens that open it. The battle run
 // drives the window through these operations and decides everything itself; the window only
-// draws, paces its own messages and animation, and asks the player whether to press on.
+// draws, paces its own messages and animation, and asks the player whether to press on. Nothing
+// here knows where the window is or what its pictures are: the screens' host places the display
+// and finds its background by name.
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "platform/surface.h"
 
 namespace ruvo {
 
@@ -36,27 +36,17 @@ public:
     virtual void Terminate() noexcept = 0;
 };
 
-// The screens' side: where the main window is, and opening a display there.
+// The screens' side: opening a display for a fight.
 class BattleDisplayHost {
 public:
     virtual ~BattleDisplayHost() = default;
 
-    // The main window's top-left corner; a display opens 200 pixels right of it and 100 below.
-    virtual int32_t MainWindowLeft() const = 0;
-    virtual int32_t MainWindowTop() const = 0;
-    // A display showing the party's formation LineID against monster MonsterID on the background,
-    // with both strengths, its top-left corner at (pLeft, pTop); shown once it returns.
-    virtual std::unique_ptr<BattleDisplay> OpenDisplay(int16_t LineID, int16_t MonsterID,
-                                                       const platform::Surface* background,
-                                                       int16_t pPhysical, int16_t MPhysical,
-                                                       int32_t pLeft, int32_t pTop) = 0;
-};
-
-// Sound effects of a shown fight (the "damage" of every hit).
-class EffectPlayer {
-public:
-    virtual ~EffectPlayer() = default;
-    virtual void SoundPlay(const std::string& name) = 0;
+    // A display showing the party's formation LineID against monster MonsterID on the stored
+    // picture named `background` ("背景海" or "背景陸"), with both strengths; the host places it
+    // (200 pixels right of the main window's top-left corner and 100 below) and shows it before
+    // it returns. Null when no display can open.
+    virtual std::unique_ptr<BattleDisplay> OpenDisplay(int16_t LineID, int16_t MonsterID, const std::string& background,
+                                                       int16_t pPhysical, int16_t MPhysical) = 0;
 };
 
 }  // namespace ruvo

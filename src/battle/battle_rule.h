@@ -3,7 +3,8 @@
 // player decides for the own party, the settings say whether other fights are shown and
 // animated, and the fight's area chooses the background (the sea for the coast, land elsewhere).
 
-#include "platform/surface.h"
+#include <string>
+#include <utility>
 
 namespace ruvo {
 
@@ -18,10 +19,10 @@ public:
     // The fight is shown (the "ShowBattle" setting); the player's own fights are shown anyway.
     bool PropVisible() const { return visible_; }
     void PropVisible(bool v) { visible_ = v; }
-    // The battle background, owned by the image store: "背景海" in the coast area, else "背景陸".
-    // Null when the fight is not shown.
-    const platform::Surface* PropImage() const { return image_; }
-    void PropImage(const platform::Surface* v) { image_ = v; }
+    // The name of the battle background picture: "背景海" in the coast area, else "背景陸". The
+    // display's host finds the picture by this name.
+    const std::string& PropBackground() const { return background_; }
+    void PropBackground(std::string v) { background_ = std::move(v); }
 
     // A fight is shown when the player decides or the settings show fights.
     bool Shown() const { return user_ || visible_; }
@@ -30,7 +31,7 @@ private:
     bool user_ = false;
     bool animation_ = false;
     bool visible_ = false;
-    const platform::Surface* image_ = nullptr;
+    std::string background_;
 };
 
 }  // namespace ruvo

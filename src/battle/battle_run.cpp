@@ -40,9 +40,8 @@ void clsBattle::Begin(clsUnit& player, clsUnit& enemy, const clsBattleRule& rule
     player_ = &player;
     enemy_ = &enemy;
     if (rule.Shown() && stage_ != nullptr) {
-        BattleDisplayHost& host = stage_->host;
-        display_ = host.OpenDisplay(player.PropLineID(), enemy.PropLineID(), rule.PropImage(), player.PropPhysical(),
-                                    enemy.PropPhysical(), host.MainWindowLeft() + 200, host.MainWindowTop() + 100);
+        display_ = stage_->host.OpenDisplay(player.PropLineID(), enemy.PropLineID(), rule.PropBackground(),
+                                            player.PropPhysical(), enemy.PropPhysical());
         if (display_) display_->SetTopMost(true);
     }
     ShowBattleMessage(opening, kOpeningMilliseconds);

@@ -12,8 +12,9 @@
 
 #include "battle/battle_display.h"
 #include "battle/battle_rule.h"
-#include "battle/unit.h"
+#include "contracts/unit.h"
 #include "foundation/random_source.h"
+#include "foundation/sound_manager.h"
 #include "platform/clock.h"
 
 namespace ruvo {

@@ -15,17 +15,17 @@
 #include <vector>
 
 #include "battle/battle_run.h"
-#include "battle/battle_services.h"
 #include "battle/line_record.h"
 #include "battle/monster_record.h"
-#include "battle/unit.h"
+#include "contracts/battle_services.h"
+#include "contracts/kingdom_services.h"
+#include "contracts/people_services.h"
+#include "contracts/unit.h"
 #include "foundation/game_data.h"
 #include "foundation/grid_data.h"
 #include "foundation/hidden_data.h"
 #include "foundation/keyed_collection.h"
 #include "foundation/random_source.h"
-#include "kingdom/kingdom_services.h"
-#include "people/people_services.h"
 
 namespace ruvo {
 

@@ -1,4 +1,4 @@
-#include "battle/unit.h"
+#include "contracts/unit.h"
 
 #include <algorithm>
 

@@ -55,11 +55,11 @@ clsMngItem::clsMngItem(RandomSource& game_random, RandomSource& pool_random)
     affluence_points_.ClassInit(kStorePool, kApplicationTitle);
 }
 
-void clsMngItem::Wire(KingdomServices& kingdom, PeopleServices& people, MainWindowServices& main_window,
+void clsMngItem::Wire(KingdomServices& kingdom, PeopleServices& people, MapNotices& map_notices,
                       clsHiddenData& weekly_random) {
     kingdom_ = &kingdom;
     people_ = &people;
-    main_window_ = &main_window;
+    map_notices_ = &map_notices;
     weekly_random_ = &weekly_random;
 }
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/item_services.h"
 #include "economy/item.h"
-#include "economy/item_services.h"
 #include "economy/material.h"
 #include "economy/produce.h"
 #include "economy/produce_attribute.h"
@@ -33,15 +33,15 @@ namespace ruvo {
 
 class KingdomServices;
 class PeopleServices;
-class MainWindowServices;
+class MapNotices;
 
 class clsMngItem : public ItemServices, public GameDataReceiver {
 public:
     clsMngItem(RandomSource& game_random, RandomSource& pool_random);
 
-    // The neighbours the economy calls, and the weekly random value that the price step draws.
-    void Wire(KingdomServices& kingdom, PeopleServices& people, MainWindowServices& main_window,
-              clsHiddenData& weekly_random);
+    // The neighbours the economy calls, the map screens it notifies, and the weekly random value
+    // that the price step draws.
+    void Wire(KingdomServices& kingdom, PeopleServices& people, MapNotices& map_notices, clsHiddenData& weekly_random);
 
     // --- Frame -------------------------------------------------------------------------------
     // Loads tables 0, 2, 4, 6, 11, 12 and 21; other table numbers are ignored. A line that does
@@ -201,7 +201,7 @@ private:
     RandomSource& pool_random_;
     KingdomServices* kingdom_ = nullptr;
     PeopleServices* people_ = nullptr;
-    MainWindowServices* main_window_ = nullptr;
+    MapNotices* map_notices_ = nullptr;
     clsHiddenData* weekly_random_ = nullptr;
 
     KeyedCollection<clsProduce> produce_records_;

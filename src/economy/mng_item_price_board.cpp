@@ -1,8 +1,8 @@
 // The main screen's 5 x 5 market price board: each cell shows the first goods kind, in table
 // order, placed on it.
 
+#include "contracts/people_services.h"
 #include "economy/mng_item.h"
-#include "people/people_services.h"
 
 namespace ruvo {
 

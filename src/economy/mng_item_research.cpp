@@ -3,13 +3,13 @@
 
 #include <cmath>
 
+#include "contracts/kingdom_services.h"
+#include "contracts/map_notices.h"
+#include "contracts/people_services.h"
 #include "economy/mng_item.h"
 #include "foundation/bit_operations.h"
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
-#include "kingdom/kingdom_services.h"
-#include "people/people_services.h"
-#include "screens/main_window_services.h"
 
 namespace ruvo {
 
@@ -63,7 +63,7 @@ void clsMngItem::RevealMaterials(const clsTechnology& technology, std::string* r
         if (material.PropTechLeft() != technology.PropID()) continue;
         if (report != nullptr) AppendLine(*report, GetMaterialName(material.PropID()) + "が可視化されました");
         OpenMaterial(material.PropID());
-        main_window_->DiscoveryMaterial(material.PropID());
+        map_notices_->DiscoveryMaterial(material.PropID());
     }
 }
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "contracts/kingdom_services.h"
+#include "contracts/people_services.h"
 #include "economy/mng_item.h"
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
-#include "kingdom/kingdom_services.h"
-#include "people/people_services.h"
 
 namespace ruvo {
 

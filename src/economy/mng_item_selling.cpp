@@ -1,10 +1,10 @@
 // Goods entering and leaving storage: production, material use, sales with tax, the weekly
 // automatic sale, the storage limit and the perishable goods.
 
+#include "contracts/people_services.h"
 #include "economy/mng_item.h"
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
-#include "people/people_services.h"
 
 namespace ruvo {
 

@@ -2,10 +2,10 @@
 // missing prerequisites in front, removing one takes its queued dependents along; the tree asks
 // for tiles, tips, names and the technology under the mouse.
 
+#include "contracts/kingdom_services.h"
 #include "economy/mng_item.h"
 #include "foundation/bit_operations.h"
 #include "foundation/common_routines.h"
-#include "kingdom/kingdom_services.h"
 
 namespace ruvo {
 

@@ -18,12 +18,6 @@ namespace {
 constexpr std::string_view kKeyHead = "星読みの塔と風車の";
 constexpr std::string_view kKeyTail = "年代記";
 
-// Which manager takes which tables, in the order they are handed on. Table 23 is not used.
-constexpr std::array<int16_t, 7> kItemTables = {0, 2, 4, 6, 11, 12, 21};
-constexpr std::array<int16_t, 2> kBattleTables = {5, 9};
-constexpr std::array<int16_t, 8> kKingdomTables = {1, 3, 8, 13, 16, 17, 19, 22};
-constexpr std::array<int16_t, 6> kPeopleTables = {7, 10, 14, 15, 18, 20};
-
 }  // namespace
 
 std::vector<TableLine> TableLines(std::string_view table) {

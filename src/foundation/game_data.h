@@ -21,6 +21,13 @@ inline constexpr int kGameDataTables = 24;
 // CR-LF).
 using GameTables = std::array<std::string, kGameDataTables>;
 
+// Which manager takes which tables, in the order they are handed on; the managers are loaded in
+// this order too (item, battle, kingdom, people). Table 23 is not used.
+inline constexpr std::array<int16_t, 7> kItemTables = {0, 2, 4, 6, 11, 12, 21};
+inline constexpr std::array<int16_t, 2> kBattleTables = {5, 9};
+inline constexpr std::array<int16_t, 8> kKingdomTables = {1, 3, 8, 13, 16, 17, 19, 22};
+inline constexpr std::array<int16_t, 6> kPeopleTables = {7, 10, 14, 15, 18, 20};
+
 // A manager that fills itself from game-data tables; it ignores the table numbers not its own.
 class GameDataReceiver {
 public:

@@ -15,6 +15,14 @@
 
 namespace ruvo {
 
+// Plays a sound effect by name: what a shown fight (the "damage" of every hit) and the weekly
+// turn ("coin", "lvup") need of the sound manager, so they can be run with a recording stand-in.
+class EffectPlayer {
+public:
+    virtual ~EffectPlayer() = default;
+    virtual void SoundPlay(const std::string& name) = 0;
+};
+
 // One registered sound. It keeps its own copy of the sound file; the back end is given the music
 // stream inside that copy, so the record must stay where it is while the back end knows it.
 class clsSound {
@@ -44,7 +52,7 @@ private:
     int32_t bgm_size_ = 0;
 };
 
-class clsMngSound {
+class clsMngSound final : public EffectPlayer {
 public:
     explicit clsMngSound(platform::SoundBackend& backend) : backend_(backend) {}
 
@@ -60,7 +68,7 @@ public:
     bool ISPlay(const std::string& SoundName);
     // Music (only with BGMVolume > 0) replaces the music playing; an effect plays once (only with
     // SEVolume > 0). An empty or unknown name plays nothing.
-    void SoundPlay(const std::string& SoundName);
+    void SoundPlay(const std::string& SoundName) override;
     // Registers a sound under the next ID (the first is 1); false, changing nothing, when the name
     // is already registered. Music is the stream Low..High of arrByt.
     bool AddSound(const std::string& SoundName, std::span<const uint8_t> arrByt, int32_t SoundType, int32_t Low,

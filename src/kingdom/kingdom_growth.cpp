@@ -131,7 +131,7 @@ std::string clsMngKingdom::TurnArea() {
             east >= area.PropEast()) {
             AppendLine(report, area.propAreaName() + "を発見しました");
             area.AreaOpen();
-            main_window_->DiscoveryArea(area.propAreaName());
+            map_notices_->DiscoveryArea(area.propAreaName());
             SetHistory(2, area.PropID());
         }
     }

@@ -115,7 +115,7 @@ bool clsMngKingdom::TileResearch(int16_t area, int16_t row, int16_t col, int16_t
     const int32_t sum = int32_t{tile->propResearch()} + value;
     if (sum >= 100) {
         tile->propResearch(100);
-        main_window_->OpenTile(area, row, col);
+        map_notices_->OpenTile(area, row, col);
         return true;
     }
     tile->propResearch(ClampTo<int16_t>(sum));

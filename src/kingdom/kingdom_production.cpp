@@ -39,9 +39,8 @@ int16_t clsMngKingdom::GetMaxTransport() const {
 }
 
 bool clsMngKingdom::ReportProfits() const {
-    if (settings_.NowSection() != "Setting") settings_.NowSection("Setting");
     // "Report24" is on unless it reads as a clear "off"; a text that does not read keeps the default.
-    return std::get<bool>(settings_.InitData("Report24", 3, IniValue{true}));
+    return settings_.Switch("Report24");
 }
 
 int32_t clsMngKingdom::ProduceConstruction(int16_t produce_id, double growth) {

@@ -9,7 +9,7 @@
 
 namespace ruvo {
 
-clsMngKingdom::clsMngKingdom(RandomSource& random, RandomSource& pool_random, CIniFile& settings)
+clsMngKingdom::clsMngKingdom(RandomSource& random, RandomSource& pool_random, const SettingsReader& settings)
     : random_(random),
       pool_random_(pool_random),
       settings_(settings),
@@ -47,11 +47,11 @@ clsMngKingdom::clsMngKingdom(RandomSource& random, RandomSource& pool_random, CI
 }
 
 void clsMngKingdom::Wire(PeopleServices& people, ItemServices& items, BattleServices& battle,
-                         MainWindowServices& main_window, const clsHiddenData& weekly_random) {
+                         MapNotices& map_notices, const clsHiddenData& weekly_random) {
     people_ = &people;
     items_ = &items;
     battle_ = &battle;
-    main_window_ = &main_window;
+    map_notices_ = &map_notices;
     weekly_random_ = &weekly_random;
 }
 

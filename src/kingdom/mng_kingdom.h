@@ -15,12 +15,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "economy/item_services.h"
-#include "battle/battle_services.h"
+#include "contracts/battle_services.h"
+#include "contracts/item_services.h"
+#include "contracts/kingdom_services.h"
+#include "contracts/map_notices.h"
+#include "contracts/people_services.h"
+#include "contracts/settings_reader.h"
 #include "foundation/game_data.h"
 #include "foundation/grid_data.h"
 #include "foundation/hidden_data.h"
-#include "foundation/ini_file.h"
 #include "foundation/keyed_collection.h"
 #include "foundation/random_source.h"
 #include "kingdom/area.h"
@@ -29,13 +32,10 @@
 #include "kingdom/construct_image.h"
 #include "kingdom/construction.h"
 #include "kingdom/history.h"
-#include "kingdom/kingdom_services.h"
 #include "kingdom/land.h"
 #include "kingdom/menu.h"
 #include "kingdom/quest.h"
 #include "kingdom/tile.h"
-#include "people/people_services.h"
-#include "screens/main_window_services.h"
 
 namespace ruvo {
 
@@ -44,10 +44,11 @@ inline constexpr std::string_view kArmyFinished = "探索終了";
 
 class clsMngKingdom final : public KingdomServices, public GameDataReceiver {
 public:
-    clsMngKingdom(RandomSource& random, RandomSource& pool_random, CIniFile& settings);
+    clsMngKingdom(RandomSource& random, RandomSource& pool_random, const SettingsReader& settings);
 
-    // The neighbours this manager calls, and the store of the weekly random value (1 to 25).
-    void Wire(PeopleServices& people, ItemServices& items, BattleServices& battle, MainWindowServices& main_window,
+    // The neighbours this manager calls, the map screens it notifies, and the store of the weekly
+    // random value (1 to 25).
+    void Wire(PeopleServices& people, ItemServices& items, BattleServices& battle, MapNotices& map_notices,
               const clsHiddenData& weekly_random);
 
     // --- Game-data tables (1, 3, 8, 13, 16, 17, 19, 22) -----------------------------------------
@@ -253,11 +254,11 @@ private:
 
     RandomSource& random_;
     RandomSource& pool_random_;
-    CIniFile& settings_;
+    const SettingsReader& settings_;
     PeopleServices* people_ = nullptr;
     ItemServices* items_ = nullptr;
     BattleServices* battle_ = nullptr;
-    MainWindowServices* main_window_ = nullptr;
+    MapNotices* map_notices_ = nullptr;
     const clsHiddenData* weekly_random_ = nullptr;
 
     KeyedCollection<clsConstruct> constructs_;

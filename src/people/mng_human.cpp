@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "contracts/kingdom_services.h"
 #include "foundation/app_title.h"
-#include "kingdom/kingdom_services.h"
 
 namespace ruvo {
 namespace {
@@ -25,7 +25,7 @@ std::string Num(int64_t n) { return std::to_string(n); }
 
 }  // namespace
 
-clsMngHuman::clsMngHuman(RandomSource& random, RandomSource& pool_random, CIniFile& settings,
+clsMngHuman::clsMngHuman(RandomSource& random, RandomSource& pool_random, const SettingsReader& settings,
                          platform::Clock& clock)
     : random_(random), pool_random_(pool_random), settings_(settings), clock_(clock),
       hdMoney_(pool_random), hdCulture_(pool_random), hdCurContribution_(pool_random),
@@ -49,11 +49,12 @@ void clsMngHuman::MakeStore(clsHiddenData& store, int32_t max) {
 }
 
 void clsMngHuman::Wire(KingdomServices& kingdom, ItemServices& items, BattleServices& battle,
-                       MainWindowServices& main_window, const clsHiddenData& weekly_random) {
+                       FightRequests& fights, MapNotices& map_notices, const clsHiddenData& weekly_random) {
     kingdom_ = &kingdom;
     items_ = &items;
     battle_ = &battle;
-    main_window_ = &main_window;
+    fights_ = &fights;
+    map_notices_ = &map_notices;
     weekly_random_ = &weekly_random;
 }
 

@@ -15,10 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/fight_requests.h"
+#include "contracts/map_notices.h"
+#include "contracts/people_services.h"
+#include "contracts/settings_reader.h"
 #include "foundation/game_data.h"
 #include "foundation/grid_data.h"
 #include "foundation/hidden_data.h"
-#include "foundation/ini_file.h"
 #include "foundation/keyed_collection.h"
 #include "foundation/play_time.h"
 #include "foundation/random_source.h"
@@ -27,7 +30,6 @@
 #include "people/compatibility.h"
 #include "people/human.h"
 #include "people/occupation.h"
-#include "people/people_services.h"
 #include "people/player_type.h"
 #include "people/proposal.h"
 #include "platform/clock.h"
@@ -37,21 +39,22 @@ namespace ruvo {
 class KingdomServices;
 class ItemServices;
 class BattleServices;
-class MainWindowServices;
 class clsUnit;
 struct PeopleSave;
 
 class clsMngHuman final : public PeopleServices, public GameDataReceiver {
 public:
-    clsMngHuman(RandomSource& random, RandomSource& pool_random, CIniFile& settings,
+    clsMngHuman(RandomSource& random, RandomSource& pool_random, const SettingsReader& settings,
                 platform::Clock& clock);
     ~clsMngHuman() override;
     clsMngHuman(const clsMngHuman&) = delete;
     clsMngHuman& operator=(const clsMngHuman&) = delete;
 
-    // The neighbours; `weekly_random` is the store of the week's random value 1 to 25.
-    void Wire(KingdomServices& kingdom, ItemServices& items, BattleServices& battle,
-              MainWindowServices& main_window, const clsHiddenData& weekly_random);
+    // The neighbours; `fights` runs the fights and asks the retreat question (the turn driver),
+    // `map_notices` tells the map screens; `weekly_random` is the store of the week's random
+    // value 1 to 25.
+    void Wire(KingdomServices& kingdom, ItemServices& items, BattleServices& battle, FightRequests& fights,
+              MapNotices& map_notices, const clsHiddenData& weekly_random);
 
     // --- Tables: 7 persons, 10 occupations, 14 proposals, 15 ranks, 18 origins, 20 compatibility
     // A table is read whole and checked before it replaces the old one; a bad line throws
@@ -200,12 +203,13 @@ private:
 
     RandomSource& random_;
     RandomSource& pool_random_;
-    CIniFile& settings_;
+    const SettingsReader& settings_;
     platform::Clock& clock_;
     KingdomServices* kingdom_ = nullptr;
     ItemServices* items_ = nullptr;
     BattleServices* battle_ = nullptr;
-    MainWindowServices* main_window_ = nullptr;
+    FightRequests* fights_ = nullptr;
+    MapNotices* map_notices_ = nullptr;
     const clsHiddenData* weekly_random_ = nullptr;
 
     KeyedCollection<clsHuman> colHuman_;

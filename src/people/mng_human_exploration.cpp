@@ -2,21 +2,18 @@
 // its seed, may find the tile's item, fight a monster or find money, and wears down until the
 // tile is done, the party turns back or the person dies.
 
-#include "battle/battle_services.h"
-#include "battle/unit.h"
-#include "economy/item_services.h"
+#include "contracts/battle_services.h"
+#include "contracts/item_services.h"
+#include "contracts/kingdom_services.h"
+#include "contracts/unit.h"
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
-#include "kingdom/kingdom_services.h"
 #include "people/mng_human.h"
-#include "screens/main_window_services.h"
 
 namespace ruvo {
 namespace {
 
 std::string Num(int64_t n) { return std::to_string(n); }
-
-constexpr int16_t kDefaultAutoReturn = 35;
 
 }  // namespace
 
@@ -26,7 +23,7 @@ void clsMngHuman::PartyLeaves(clsActiveHuman& talent) {
     const int16_t col = talent.PropCol();
     battle_->UnitSub(talent.PropID());
     kingdom_->SetResearchRetreat(area, row, col);
-    main_window_->OpenTile(area, row, col);
+    map_notices_->OpenTile(area, row, col);
 }
 
 void clsMngHuman::ActionExplore(clsActiveHuman& talent, std::string& report, std::string& items) {
@@ -39,7 +36,7 @@ void clsMngHuman::ActionExplore(clsActiveHuman& talent, std::string& report, std
     if (party == nullptr) {
         // No party in the field: the sortie is over.
         kingdom_->SetResearchRetreat(area, row, col);
-        main_window_->OpenTile(area, row, col);
+        map_notices_->OpenTile(area, row, col);
         EndWithoutExp(talent);
         return;
     }
@@ -126,7 +123,7 @@ void clsMngHuman::ActionExplore(clsActiveHuman& talent, std::string& report, std
     if (monster_met) {
         AppendLine(report, name + "隊は" + "モンスターに遭遇しました");
         std::unique_ptr<clsUnit> monster = battle_->UnitGetEnemy(area, person.GetStatus(5));
-        main_window_->Battle(*party, *monster, area, false);
+        fights_->Battle(*party, *monster, area, false);
         const int16_t party_left = party->PropPhysical();
         const int16_t monster_left = monster->PropPhysical();
         bool drop = false;
@@ -170,15 +167,13 @@ void clsMngHuman::ActionExplore(clsActiveHuman& talent, std::string& report, std
         go_on = !battle_->EventUnitDamage(id, change, monster_met);
     } else {
         battle_->EventUnitDamage(0, change, monster_met);
-        if (settings_.NowSection() != "Setting") settings_.NowSection("Setting");
-        const std::optional<int16_t> setting = ParseInt16(settings_.Data("AutoReturn"));
-        const int16_t auto_return = setting.value_or(kDefaultAutoReturn);
+        const int32_t auto_return = settings_.Whole("AutoReturn");
         const int16_t physical = battle_->UnitPhysical(0);
         bool answer = false;
         if (auto_return != 0) {
             answer = true;
         } else if (physical > 0) {
-            answer = main_window_->PlayerRetreat(physical, kingdom_->GetTileData(area, row, col, 2));
+            answer = fights_->PlayerRetreat(physical, kingdom_->GetTileData(area, row, col, 2));
         }
         go_on = auto_return < physical && answer;
     }

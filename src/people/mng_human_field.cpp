@@ -1,13 +1,12 @@
 // Mercenaries (kind 5), construction (kind 4) and subjugation (kind 6).
 
-#include "battle/battle_services.h"
-#include "battle/unit.h"
-#include "economy/item_services.h"
+#include "contracts/battle_services.h"
+#include "contracts/item_services.h"
+#include "contracts/kingdom_services.h"
+#include "contracts/unit.h"
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
-#include "kingdom/kingdom_services.h"
 #include "people/mng_human.h"
-#include "screens/main_window_services.h"
 
 namespace ruvo {
 namespace {
@@ -93,7 +92,7 @@ void clsMngHuman::ActionSubjugate(clsActiveHuman& talent, std::string& report) {
         static_cast<int16_t>(battle_->GetLineDetail(battle_->GetLineID(id), 11, 0));
 
     std::unique_ptr<clsUnit> monster = battle_->GetMonster(static_cast<int16_t>(monster_id), luck);
-    main_window_->Battle(*party, *monster, area, true);
+    fights_->Battle(*party, *monster, area, true);
 
     const bool lost = party->PropPhysical() < 1;
     bool died = false;

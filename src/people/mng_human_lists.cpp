@@ -1,7 +1,7 @@
 // The rows of the people lists: which talents each list shows and their display texts.
 
+#include "contracts/kingdom_services.h"
 #include "foundation/numbers.h"
-#include "kingdom/kingdom_services.h"
 #include "people/mng_human.h"
 
 namespace ruvo {

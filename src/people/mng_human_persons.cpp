@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "kingdom/kingdom_services.h"
+#include "contracts/kingdom_services.h"
 #include "foundation/common_routines.h"
 #include "foundation/numbers.h"
 #include "people/mng_human.h"

@@ -1,9 +1,9 @@
 // Proposals to the kingdom: the weekly charge, the weekly product factors, acceptance on the spot
 // and the list offered to the player.
 
-#include "economy/item_services.h"
+#include "contracts/item_services.h"
+#include "contracts/kingdom_services.h"
 #include "foundation/bit_operations.h"
-#include "kingdom/kingdom_services.h"
 #include "people/mng_human.h"
 
 namespace ruvo {

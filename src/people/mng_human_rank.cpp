@@ -1,6 +1,6 @@
 // Adventurer rank promotion and the week's deaths.
 
-#include "kingdom/kingdom_services.h"
+#include "contracts/kingdom_services.h"
 #include "foundation/common_routines.h"
 #include "people/mng_human.h"
 

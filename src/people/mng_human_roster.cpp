@@ -1,6 +1,6 @@
 // The rosters of talents (hired people, the player among them) and appeared people, pay and caps.
 
-#include "kingdom/kingdom_services.h"
+#include "contracts/kingdom_services.h"
 #include "foundation/numbers.h"
 #include "people/mng_human.h"
 

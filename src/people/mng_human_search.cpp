@@ -1,8 +1,8 @@
 // Search (kind 1) and recruiting (kind 2): a test of the actor's level plus the action's seed
 // against a threshold set by how well the two occupations go together.
 
+#include "contracts/kingdom_services.h"
 #include "foundation/common_routines.h"
-#include "kingdom/kingdom_services.h"
 #include "people/mng_human.h"
 
 namespace ruvo {

@@ -3,13 +3,14 @@
 #include <chrono>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
 #include "foundation/load_data.h"
 #include "foundation/palette.h"
 #include "foundation/picture_bytes.h"
-#include "screens/settings_file.h"
+#include "game/game_settings.h"
 #include "screens/window_position.h"
 
 namespace ruvo {
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::string_view kTitlePictureFile = "Data/title.yrt";
 constexpr std::string_view kFaceName = "MS UI Gothic";
-constexpr int32_t kDefaultVolume = 50;
 
 constexpr platform::Rect kProcessLabelRect{580, 550, 200, 20};
 constexpr platform::Rect kProgressBarRect{580, 570, 200, 20};
@@ -157,26 +157,22 @@ void frmMain::DrawTitleScreen() {
 void frmMain::LoadSettings() {
     CIniFile& ini = *globals_.cIni;
     clsMngSound& sound = *globals_.cMngSound;
+    GameSettings settings(ini);
     const bool exists = ini.Load(paths_.Join(kSettingsFile));
     settings_read_ = true;
-    ini.NowSection(kSettingsSection);
+    // Without a file the defaults go into memory; with one, values that do not read, or that no
+    // screen can hold, keep the design position and the default volumes.
     if (exists) {
-        // Values that do not read, or no screen can hold, keep the design position and the
-        // default volumes.
-        const IniValue left = ini.InitData("Left", 2, IniValue{});
-        const IniValue top = ini.InitData("Top", 2, IniValue{});
-        if (std::holds_alternative<float>(left) && std::holds_alternative<float>(top)) {
-            if (const auto position = WindowPositionFromTwips(std::get<float>(left), std::get<float>(top))) {
-                window_.Position(*position);
-            }
+        const std::optional<float> left = settings.Single("Left");
+        const std::optional<float> top = settings.Single("Top");
+        if (left && top) {
+            if (const auto position = WindowPositionFromTwips(*left, *top)) window_.Position(*position);
         }
-        sound.BGMVolume(std::get<int32_t>(ini.InitData("BGMVolume", 1, kDefaultVolume)));
-        sound.SEVolume(std::get<int32_t>(ini.InitData("SEVolume", 1, kDefaultVolume)));
-        return;
+    } else {
+        settings.WriteDefaults();
     }
-    WriteDefaultSettings(ini);
-    sound.BGMVolume(kDefaultVolume);
-    sound.SEVolume(kDefaultVolume);
+    sound.BGMVolume(settings.Whole("BGMVolume"));
+    sound.SEVolume(settings.Whole("SEVolume"));
 }
 
 void frmMain::BuildTerrainMask() {

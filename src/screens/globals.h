@@ -12,8 +12,8 @@
 #include "foundation/ini_file.h"
 #include "foundation/sound_manager.h"
 #include "foundation/subclassing.h"
+#include "game/game_session.h"
 #include "platform/sound_backend.h"
-#include "screens/game_session.h"
 
 namespace ruvo {
 

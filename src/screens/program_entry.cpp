@@ -1,7 +1,5 @@
 #include "screens/program_entry.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <iostream>
 #include <memory>

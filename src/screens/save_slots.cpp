@@ -9,7 +9,7 @@
 #include "foundation/numbers.h"
 #include "foundation/split_text.h"
 #include "platform/encoding.h"
-#include "screens/game_session.h"
+#include "game/game_session.h"
 
 namespace ruvo {
 namespace {

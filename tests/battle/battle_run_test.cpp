@@ -155,7 +155,7 @@ TEST(BattleRun, MonsterBeatenByTheFirstBlow) {
     EXPECT_EQ(monster.PropPhysical(), 0);
     EXPECT_EQ(party.PropPhysical(), 100) << "a beaten monster does not strike back";
     EXPECT_EQ(stage.host.log.events,
-              (std::vector<std::string>{"open formation 2 monster 1 at 100/20 (200,100)", "topmost",
+              (std::vector<std::string>{"open formation 2 monster 1 at 100/20", "topmost",
                                         "say 隊長隊はモンスターに遭遇 800", "monster hit 40", "refresh", "rest",
                                         "say 隊長隊は勝利した 500", "not topmost", "terminate", "destroyed"}))
         << "no second exchange and no press-on question";
@@ -164,20 +164,17 @@ TEST(BattleRun, MonsterBeatenByTheFirstBlow) {
         << "200 ms after the hit, then 500 ms after the blow";
 }
 
-TEST(BattleRun, ShownFightOpensBesideTheMainWindowOnItsBackground) {
+TEST(BattleRun, ShownFightOpensOnItsBackground) {
     ScriptedRandom random{Draw(1)};
     FakeStage stage;
-    stage.host.left = 30;
-    stage.host.top = 12;
-    const platform::Surface sea(400, 200);
     clsBattleRule rule = Rule(false, true, true);
-    rule.PropImage(&sea);
+    rule.PropBackground("背景海");
     clsUnit party = EvenParty();
     clsUnit monster = EvenMonster();
     clsBattle battle(random, &stage.stage);
     battle.BattleStart(party, monster, 10, rule);
-    EXPECT_EQ(stage.host.log.events[0], "open formation 2 monster 1 at 100/100 (230,112)");
-    EXPECT_EQ(stage.host.last_background, &sea);
+    EXPECT_EQ(stage.host.log.events[0], "open formation 2 monster 1 at 100/100");
+    EXPECT_EQ(stage.host.last_background, "背景海");
     // Animated: each blow slides the attacker in before it lands.
     const std::vector<std::string> first_exchange(stage.host.log.events.begin() + 3, stage.host.log.events.begin() + 13);
     EXPECT_EQ(first_exchange,
@@ -444,7 +441,7 @@ TEST_F(BattleManagerFights, FightsRunThroughTheManagerShownOnlyOnceADisplayIsWir
     auto monster2 = manager_.GetMonster(1, 25);
     manager_.BattleSubjugate(party2, *monster2, 10, Rule(false, true));
     EXPECT_EQ(stage.host.opened, 1);
-    EXPECT_EQ(stage.host.log.events[0], "open formation 2 monster 1 at 100/40 (200,100)");
+    EXPECT_EQ(stage.host.log.events[0], "open formation 2 monster 1 at 100/40");
     EXPECT_EQ(stage.host.log.events.back(), "destroyed");
     EXPECT_EQ(monster2->PropPhysical(), 0);
 }

@@ -59,16 +59,12 @@ class FakeDisplayHost final : public BattleDisplayHost {
 public:
     explicit FakeDisplayHost(platform::Clock& clock) : clock_(clock) {}
 
-    int32_t MainWindowLeft() const override { return left; }
-    int32_t MainWindowTop() const override { return top; }
-    std::unique_ptr<BattleDisplay> OpenDisplay(int16_t LineID, int16_t MonsterID, const platform::Surface* background,
-                                               int16_t pPhysical, int16_t MPhysical, int32_t pLeft,
-                                               int32_t pTop) override {
+    std::unique_ptr<BattleDisplay> OpenDisplay(int16_t LineID, int16_t MonsterID, const std::string& background,
+                                               int16_t pPhysical, int16_t MPhysical) override {
         ++opened;
         last_background = background;
         log.Add("open formation " + std::to_string(LineID) + " monster " + std::to_string(MonsterID) + " at " +
-                    std::to_string(pPhysical) + "/" + std::to_string(MPhysical) + " (" + std::to_string(pLeft) + "," +
-                    std::to_string(pTop) + ")",
+                    std::to_string(pPhysical) + "/" + std::to_string(MPhysical),
                 clock_.Milliseconds());
         if (refuse_to_open) return nullptr;
         return std::make_unique<FakeDisplay>(log, clock_, answers);
@@ -76,11 +72,9 @@ public:
 
     DisplayLog log;
     std::deque<bool> answers;  // the player's answers to the press-on question, in order
-    int32_t left = 0;
-    int32_t top = 0;
     int opened = 0;
     bool refuse_to_open = false;
-    const platform::Surface* last_background = nullptr;
+    std::string last_background;
 
 private:
     platform::Clock& clock_;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/numbers.h"
-#include "screens/game_session_headless.h"
+#include "game/game_session_headless.h"
 #include "tools/table_packing.h"
 
 namespace ruvo::test {

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "data/game_data_rules.h"
+#include "tools/content_rules.h"
 
 namespace ruvo::test {
 namespace {
+
+using namespace ruvo::tools;
 
 const GameDataSources& Sources() {
     static const GameDataSources sources = ReadGameDataSources(RUVO_TABLE_SOURCES);

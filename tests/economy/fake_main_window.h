@@ -1,13 +1,13 @@
 #pragma once
-// The main window as the economy sees it: only the notice that a material became visible.
+// The shell as the economy sees it: only the notice that a material became visible.
 
 #include <vector>
 
-#include "fakes/stub_main_window.h"
+#include "fakes/stub_map_notices.h"
 
 namespace ruvo::test {
 
-class FakeMainWindow final : public StubMainWindow {
+class FakeMainWindow final : public StubMapNotices {
 public:
     std::vector<int16_t> discovered;  // DiscoveryMaterial calls, in order
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "battle/battle_services.h"
-#include "battle/unit.h"  // an empty std::unique_ptr<clsUnit> needs the whole type
+#include "contracts/battle_services.h"
+#include "contracts/unit.h"  // an empty std::unique_ptr<clsUnit> needs the whole type
 
 namespace ruvo::test {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "economy/item_services.h"
+#include "contracts/item_services.h"
 
 namespace ruvo::test {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "kingdom/kingdom_services.h"
+#include "contracts/kingdom_services.h"
 
 namespace ruvo::test {
 

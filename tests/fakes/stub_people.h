@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "people/people_services.h"
+#include "contracts/people_services.h"
 
 namespace ruvo::test {
 

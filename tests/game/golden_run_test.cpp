@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/game_fixture.h"
-#include "game/scripted_player.h"
+#include "support/game_fixture.h"
+#include "support/scripted_player.h"
 
 namespace ruvo::game_test {
 namespace {

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "foundation/save_text.h"
-#include "game/game_fixture.h"
-#include "game/scripted_player.h"
+#include "support/game_fixture.h"
+#include "support/scripted_player.h"
 
 namespace ruvo::game_test {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game_fixture.h"
-#include "game/scripted_player.h"
+#include "support/game_fixture.h"
+#include "support/scripted_player.h"
 
 namespace ruvo::game_test {
 namespace {

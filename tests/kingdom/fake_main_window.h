@@ -1,15 +1,15 @@
 #pragma once
-// The main window as the kingdom sees it: it records the map notices.
+// The shell as the kingdom sees it: it records the map notices.
 
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "fakes/stub_main_window.h"
+#include "fakes/stub_map_notices.h"
 
 namespace ruvo::test {
 
-class FakeMainWindow final : public StubMainWindow {
+class FakeMainWindow final : public StubMapNotices {
 public:
     std::vector<std::string> discovered;
     std::vector<std::tuple<int16_t, int16_t, int16_t>> opened_tiles;

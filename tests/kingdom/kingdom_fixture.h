@@ -8,7 +8,6 @@
 #include <string>
 
 #include "foundation/hidden_data.h"
-#include "foundation/ini_file.h"
 #include "foundation/random_source.h"
 #include "kingdom/fake_battle.h"
 #include "kingdom/fake_items.h"
@@ -16,6 +15,7 @@
 #include "kingdom/fake_people.h"
 #include "kingdom/mng_kingdom.h"
 #include "support/fixture_table.h"
+#include "support/settings_file.h"
 
 namespace ruvo::test {
 
@@ -102,7 +102,7 @@ protected:
 
     PinnedRandom random{7};
     SeededRandom pool{11};
-    CIniFile settings;
+    test::SettingsFile settings;
     FakePeople people;
     FakeItems items;
     FakeBattle battle;

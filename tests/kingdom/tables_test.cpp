@@ -62,7 +62,7 @@ TEST_F(Tables, AnUnkeyedTableLoadsWholeOrLeavesTheRecordsItHad) {
 
 TEST(KingdomTables, EmptyTablesAndBlankLinesAndOtherIndexes) {
     SeededRandom random(1);
-    CIniFile settings;
+    test::SettingsFile settings;
     clsMngKingdom kingdom(random, random, settings);
     kingdom.SetData(17, "");
     kingdom.SetData(22, "\r\n\r\n");
@@ -125,7 +125,7 @@ TEST(KingdomTables, MalformedAndInconsistentLinesNameTableLineAndField) {
     };
     for (const BadLine& c : cases) {
         SeededRandom random(1);
-        CIniFile settings;
+        test::SettingsFile settings;
         clsMngKingdom kingdom(random, random, settings);
         if (!c.before.empty()) kingdom.SetData(c.table == 19 ? 1 : 8, c.before);
         try {
@@ -141,7 +141,7 @@ TEST(KingdomTables, MalformedAndInconsistentLinesNameTableLineAndField) {
 
 TEST(KingdomTables, AreaHoldsAtMostFortyBuriedItems) {
     SeededRandom random(1);
-    CIniFile settings;
+    test::SettingsFile settings;
     clsMngKingdom kingdom(random, random, settings);
     std::string lines;
     for (int i = 1; i <= 40; ++i) lines += "4," + std::to_string(i) + ",3\r\n";
@@ -158,7 +158,7 @@ TEST(KingdomTables, AreaHoldsAtMostFortyBuriedItems) {
 
 TEST(KingdomTables, EveryBuildingTypeNeedsAPicture) {
     SeededRandom random(1);
-    CIniFile settings;
+    test::SettingsFile settings;
     clsMngKingdom kingdom(random, random, settings);
     kingdom.SetData(1, "1,a,1,12,2,3,0,0,0,0,0,10,1000,100,False\r\n\r\n2,b,1,12,2,3,0,0,0,0,0,10,1000,100,False");
     try {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "contracts/unit.h"
 #include "fakes/stub_battle.h"
-#include "battle/unit.h"
 #include "foundation/hidden_data.h"
 
 namespace ruvo::test {

@@ -1,17 +1,19 @@
 #pragma once
-// The main window for the people manager's tests: a fight leaves the physical values the test
-// sets, the retreat question answers as set, and tile notices are recorded.
+// What the people manager asks of the game above it, for its tests: a fight (the turn driver's)
+// leaves the physical values the test sets, the retreat question answers as set, and the shell's
+// tile notices are recorded.
 
 #include <optional>
 #include <tuple>
 #include <vector>
 
-#include "battle/unit.h"
-#include "fakes/stub_main_window.h"
+#include "contracts/unit.h"
+#include "fakes/stub_fight_requests.h"
+#include "fakes/stub_map_notices.h"
 
 namespace ruvo::test {
 
-class FakeMainWindow final : public StubMainWindow {
+class FakeMainWindow final : public StubFightRequests, public StubMapNotices {
 public:
     std::optional<int16_t> party_after;    // the party's physical after a fight (unchanged if unset)
     std::optional<int16_t> monster_after;  // the monster's physical after a fight

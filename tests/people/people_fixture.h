@@ -10,9 +10,9 @@
 #include "fake_items.h"
 #include "fake_kingdom.h"
 #include "fake_main_window.h"
-#include "foundation/ini_file.h"
 #include "people/mng_human.h"
 #include "platform/clock.h"
+#include "support/settings_file.h"
 #include "queue_random.h"
 #include "support/fixture_table.h"
 
@@ -32,7 +32,7 @@ protected:
     PeopleTest() : weekly(pool), battle(weekly), people(random, pool, ini, clock) {
         weekly.ClassInit(100, "weekly");
         weekly.SetData(10);
-        people.Wire(kingdom, items, battle, main_window, weekly);
+        people.Wire(kingdom, items, battle, main_window, main_window, weekly);
         LoadFixtureTables(people);
     }
 
@@ -61,7 +61,7 @@ protected:
     QueueRandom random;
     SeededRandom pool{12345};
     clsHiddenData weekly;
-    CIniFile ini;
+    test::SettingsFile ini;
     platform::VirtualClock clock;
     FakeKingdom kingdom;
     FakeItems items;

@@ -71,10 +71,10 @@ TEST_F(SaveTest, RoundTripIntoAFreshManager) {
 
     QueueRandom other_random;
     SeededRandom other_pool(99);
-    CIniFile other_ini;
+    test::SettingsFile other_ini;
     platform::VirtualClock other_clock(5000);
     clsMngHuman fresh(other_random, other_pool, other_ini, other_clock);
-    fresh.Wire(kingdom, items, battle, main_window, weekly);
+    fresh.Wire(kingdom, items, battle, main_window, main_window, weekly);
     LoadFixtureTables(fresh);
     ASSERT_TRUE(fresh.SetSaveData(text));
     EXPECT_EQ(fresh.GetSaveData(), text);

@@ -15,7 +15,7 @@
 #include "foundation/split_text.h"
 #include "platform/encoding.h"
 #include "platform/temp_folder.h"
-#include "screens/game_session_headless.h"
+#include "game/game_session_headless.h"
 
 namespace ruvo {
 namespace {

@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "foundation/numbers.h"
-#include "screens/game_session_headless.h"
+#include "game/game_session_headless.h"
 #include "support/sortie.h"
 #include "tools/table_packing.h"
 

@@ -1,4 +1,4 @@
-#include "screens/game_session_headless.h"
+#include "game/game_session_headless.h"
 
 #include "foundation/app_title.h"
 
@@ -18,12 +18,12 @@ HeadlessGame::HeadlessGame(uint32_t seed)
       pool_random_(seed ^ 0x9E3779B9u),
       weekly_random_(pool_random_),
       session_(game_random_, pool_random_, settings_, clock_, weekly_random_),
-      turn_(session_.Kingdom(), session_.People(), session_.Items(), session_.Battle(), weekly_random_, settings_,
-            *this, clock_, *this, screen_, messages_) {
-    WriteDefaultSettings(settings_);
+      turn_(session_.Kingdom(), session_.People(), session_.Items(), session_.Battle(), weekly_random_,
+            session_.Settings(), *this, clock_, *this, screen_, messages_) {
+    GameSettings(settings_).WriteDefaults();
     settings_.Data("Wait", "0");
     weekly_random_.ClassInit(100, kApplicationTitle);
-    session_.Wire(*this);
+    session_.Wire(turn_, *this);
     turn_.SetEvents({[this] { auto_save_ = session_.GetSaveBody(); }, {}, {}});
 }
 
@@ -34,14 +34,6 @@ void HeadlessGame::NewGame(std::string_view origin, std::string_view name) {
 TurnEnding HeadlessGame::RunWeek() {
     turn_.Turn();
     return turn_.LastEnding();
-}
-
-void HeadlessGame::Battle(clsUnit& player, clsUnit& monster, int16_t area_id, bool subjugate) {
-    turn_.Battle(player, monster, area_id, subjugate);
-}
-
-bool HeadlessGame::PlayerRetreat(int16_t physical, int16_t research) {
-    return turn_.PlayerRetreat(physical, research);
 }
 
 void HeadlessGame::DiscoveryArea(std::string_view area_name) {

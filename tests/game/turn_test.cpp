@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "battle/battle_rule.h"
-#include "battle/unit.h"
+#include "contracts/unit.h"
 #include "fakes/stub_battle.h"
 #include "fakes/stub_items.h"
 #include "fakes/stub_kingdom.h"
 #include "fakes/stub_people.h"
 #include "foundation/random_source.h"
-#include "kingdom/turn.h"
+#include "game/turn.h"
+#include "support/settings_file.h"
 
 namespace ruvo {
 namespace {
@@ -177,8 +178,6 @@ class RecordingScreen final : public TurnScreen {
 public:
     explicit RecordingScreen(Journal& journal) : journal_(journal) {}
     std::vector<std::string> panel;
-    platform::Surface* sea = reinterpret_cast<platform::Surface*>(0x10);
-    platform::Surface* land = reinterpret_cast<platform::Surface*>(0x20);
 
     void AddText(const std::string& text) override { panel.push_back(text); }
     void Clear() override {
@@ -186,9 +185,6 @@ public:
         panel.clear();
     }
     void BringToFront() override { journal_.push_back("screen.BringToFront"); }
-    const platform::Surface* Picture(const std::string& name) const override {
-        return name == "背景海" ? sea : name == "背景陸" ? land : nullptr;
-    }
 
 private:
     Journal& journal_;
@@ -249,7 +245,7 @@ protected:
     std::vector<std::string> events;
     ScriptedRandom pool{0.5f};
     clsHiddenData weekly{pool};
-    CIniFile settings;
+    test::SettingsFile settings;
     ScriptedKingdom kingdom{journal, texts};
     ScriptedPeople people{journal, texts};
     ScriptedItems items{journal, texts};
@@ -508,7 +504,7 @@ TEST_F(TurnTest, FightsTakeTheirRuleFromTheSettingsTheLeaderAndTheArea) {
         EXPECT_EQ(fight.rule.PropUser(), c.user);
         EXPECT_EQ(fight.rule.PropVisible(), c.visible);
         EXPECT_FALSE(fight.rule.PropAnimation());
-        EXPECT_EQ(fight.rule.PropImage(), c.sea ? screen.sea : screen.land);
+        EXPECT_EQ(fight.rule.PropBackground(), c.sea ? "背景海" : "背景陸");
     }
 }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "foundation/keyed_collection.h"
+#include "game/game_session.h"
 #include "kingdom/construct.h"
 #include "kingdom/quest.h"
-#include "screens/game_session.h"
 #include "support/sortie.h"
 
 namespace ruvo::game_test {

@@ -5,16 +5,17 @@
 // the technology tree's layout, effect counts, request coverage, references between tables of
 // different managers, names and so on. Every problem names the source file, its line and the field.
 //
-// The rules live here, beside the tests, rather than in the managers: they describe what makes
+// The rules live here, beside the packer, rather than in the managers: they describe what makes
 // our data a good game (a request every month, a tree that fits the screen), not what the
-// program needs to run, and only the tests and the data authors use them.
+// program needs to run. The packer refuses tables that break them, so a broken table fails the
+// build; the data tests check broken copies against them.
 
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace ruvo::test {
+namespace ruvo::tools {
 
 // One table source: its file name, its text and its records with the source line of each.
 struct TableSource {
@@ -28,6 +29,8 @@ using GameDataSources = std::array<TableSource, 24>;
 
 // Reads data/tables/NN-name.txt for NN = 00..23 from `directory`.
 GameDataSources ReadGameDataSources(const std::filesystem::path& directory);
+// Reads one table source; a missing file reads as an empty one.
+TableSource ReadTableSource(const std::filesystem::path& file);
 
 // Re-reads the records of one source after its text was changed (for the broken-copy tests).
 void ReparseSource(TableSource& source);
@@ -36,4 +39,4 @@ void ReparseSource(TableSource& source);
 // A manager's load error stops the check there (later tables may depend on the failed one).
 std::vector<std::string> CheckGameData(const GameDataSources& sources);
 
-}  // namespace ruvo::test
+}  // namespace ruvo::tools

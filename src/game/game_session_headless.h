@@ -1,6 +1,7 @@
 #pragma once
-// A whole game run without a window: the managers of a GameSession, the weekly turn, and
-// stand-ins for the screens that record what a player would have seen. Every draw comes from
+// A whole game run without a window: the managers of a GameSession, the weekly turn (which
+// answers the managers' fight requests), and stand-ins for the screens that record what a player
+// would have seen. Every draw comes from
 // one seed and the pacing runs on a virtual clock, so the same seed and the same commands give
 // the same weeks. The week runner, the golden runs and the benchmarks use it.
 
@@ -9,16 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_display.h"
+#include "contracts/map_notices.h"
 #include "foundation/hidden_data.h"
 #include "foundation/ini_file.h"
 #include "foundation/random_source.h"
-#include "kingdom/turn.h"
-#include "kingdom/turn_seams.h"
+#include "foundation/sound_manager.h"
+#include "game/game_session.h"
+#include "game/turn.h"
+#include "game/turn_seams.h"
 #include "platform/clock.h"
-#include "screens/game_session.h"
-#include "screens/main_window_services.h"
-#include "screens/settings_file.h"
 
 namespace ruvo {
 
@@ -28,7 +28,6 @@ public:
     void AddText(const std::string& text) override { panel_.push_back(text); }
     void Clear() override { panel_.clear(); }
     void BringToFront() override {}
-    const platform::Surface* Picture(const std::string&) const override { return nullptr; }
     const std::vector<std::string>& Panel() const { return panel_; }
 
 private:
@@ -51,7 +50,7 @@ private:
     std::deque<bool> answers_;
 };
 
-class HeadlessGame final : private MainWindowServices, private EffectPlayer, private platform::EventPump {
+class HeadlessGame final : private MapNotices, private EffectPlayer, private platform::EventPump {
 public:
     // The settings start as a first start writes them, with no pause after reports.
     explicit HeadlessGame(uint32_t seed);
@@ -79,9 +78,7 @@ public:
     const std::vector<std::string>& MapNotices() const { return map_notices_; }
 
 private:
-    // The main window's procedures: fights and the retreat question go to the turn.
-    void Battle(clsUnit& player, clsUnit& monster, int16_t area_id, bool subjugate) override;
-    bool PlayerRetreat(int16_t physical, int16_t research) override;
+    // The shell's side: the map notices, recorded.
     void DiscoveryArea(std::string_view area_name) override;
     void OpenTile(int16_t area, int16_t row, int16_t col) override;
     void DiscoveryMaterial(int16_t material_id) override;

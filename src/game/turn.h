@@ -2,24 +2,27 @@
 // The weekly turn: runs one week of the game through the four managers in the game's fixed
 // order, charges the week's pay, moves the calendar on, ends the game on bankruptcy or the
 // player's death, and writes every report line of the week onto the turn screen and into two
-// logs (everything, and what was shown). It also runs the fights and the exploration retreat
-// question that the people manager asks for while the week's actions are resolved.
+// logs (everything, and what was shown). It also answers the fight requests that the people
+// manager makes while the week's actions are resolved: the fights and the exploration retreat
+// question.
 //
-// The turn reaches the managers only through their service interfaces, and the screens only
-// through its seams (turn_seams.h), so it runs the same with or without a window.
+// The game's rules count the turn with the kingdom, but it drives all four managers, so it sits
+// in the layer above them. It reaches the managers only through their service interfaces, and
+// the screens only through its seams (turn_seams.h), so it runs the same with or without a window.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "battle/battle_display.h"
-#include "battle/battle_services.h"
-#include "economy/item_services.h"
+#include "contracts/battle_services.h"
+#include "contracts/fight_requests.h"
+#include "contracts/item_services.h"
+#include "contracts/kingdom_services.h"
+#include "contracts/people_services.h"
 #include "foundation/hidden_data.h"
-#include "foundation/ini_file.h"
-#include "kingdom/kingdom_services.h"
-#include "kingdom/turn_seams.h"
-#include "people/people_services.h"
+#include "foundation/sound_manager.h"
+#include "game/game_settings.h"
+#include "game/turn_seams.h"
 #include "platform/clock.h"
 
 namespace ruvo {
@@ -48,13 +51,13 @@ inline constexpr int16_t kPerishableSale = 23;
 // How the last week ended.
 enum class TurnEnding { kCompleted, kBankrupt, kDead };
 
-class clsTurn {
+class clsTurn final : public FightRequests {
 public:
     // `sound` plays "coin" and "lvup"; `clock` and `pump` pace the report ("Wait" x 100 ms per
     // shown report). The weekly random value seeds every fight.
     clsTurn(KingdomServices& kingdom, PeopleServices& people, ItemServices& items, BattleServices& battle,
-            const clsHiddenData& weekly_random, CIniFile& settings, EffectPlayer& sound, platform::Clock& clock,
-            platform::EventPump& pump, TurnScreen& screen, TurnMessages& messages);
+            const clsHiddenData& weekly_random, const GameSettings& settings, EffectPlayer& sound,
+            platform::Clock& clock, platform::EventPump& pump, TurnScreen& screen, TurnMessages& messages);
 
     // The full log of the last week: every non-empty report, joined by CR-LF.
     const std::string& GetLOG() const { return full_log_; }
@@ -67,10 +70,10 @@ public:
 
     // Asks whether the player's exploring party goes on, at durability pPhysical and with the
     // tile pResearch percent explored; true to go on.
-    bool PlayerRetreat(int16_t pPhysical, int16_t pResearch);
+    bool PlayerRetreat(int16_t pPhysical, int16_t pResearch) override;
     // One fight of a party against a monster in the area; a hunt when blSubjugate. The outcome
     // stays in both units' durability.
-    void Battle(clsUnit& cUPlayer, clsUnit& cUMonster, int16_t AreaID, bool blSubjugate);
+    void Battle(clsUnit& cUPlayer, clsUnit& cUMonster, int16_t AreaID, bool blSubjugate) override;
     // The report procedure: a non-empty report enters the full log; when its kind is -1 or
     // switched on it is first shown on the log panel, paced, and entered in the shown log.
     void Draw(int16_t Index, const std::string& strMSG);
@@ -81,10 +84,6 @@ public:
     void SetEvents(TurnEvents events) { events_ = std::move(events); }
 
 private:
-    // A value of the settings' "Setting" section, read as InitData reads it.
-    IniValue Setting(std::string_view key, int32_t type, const IniValue& fallback) const;
-    // A settings switch; a value that does not read keeps the default (on).
-    bool Switch(const std::string& key) const;
     // The pause after a shown report line, in milliseconds.
     double ReportPause() const;
     bool ReportShown(int16_t Index) const;
@@ -96,7 +95,7 @@ private:
     ItemServices& items_;
     BattleServices& battle_;
     const clsHiddenData& weekly_random_;
-    CIniFile& settings_;
+    const GameSettings& settings_;
     EffectPlayer& sound_;
     platform::Clock& clock_;
     platform::EventPump& pump_;

@@ -3,6 +3,10 @@
 // by the battle manager under the leader's person number while they are out and are saved with
 // the game; a monster's unit is made for one fight. The unit carries what a fight reads and its
 // physical strength, the one value that fights and exploration events change.
+//
+// The one record the contracts hand across: the battle manager makes every unit (its save text
+// and damage rules are compiled into the battle library), the people manager and the turn driver
+// read and fight with the units it hands out.
 
 #include <cstdint>
 #include <functional>

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "screens/game_session_headless.h"
+#include "game/game_session_headless.h"
 #include "tools/table_packing.h"
 
 namespace ruvo::game_test {
 
 inline const GameTables& FixtureTables() {
-    static const GameTables tables = tools::ReadTableFolder(RUVO_TEST_DATA_DIR);
+    static const GameTables tables = tools::ReadTableFolder(RUVO_GAME_FIXTURE_DIR);
     return tables;
 }
 

@@ -1,11 +1,9 @@
-#include "kingdom/turn.h"
+#include "game/turn.h"
 
-#include <algorithm>
 #include <array>
-#include <variant>
 
 #include "battle/battle_rule.h"
-#include "battle/unit.h"
+#include "contracts/unit.h"
 #include "foundation/common_routines.h"
 
 namespace ruvo {
@@ -28,7 +26,7 @@ private:
 }  // namespace
 
 clsTurn::clsTurn(KingdomServices& kingdom, PeopleServices& people, ItemServices& items, BattleServices& battle,
-                 const clsHiddenData& weekly_random, CIniFile& settings, EffectPlayer& sound,
+                 const clsHiddenData& weekly_random, const GameSettings& settings, EffectPlayer& sound,
                  platform::Clock& clock, platform::EventPump& pump, TurnScreen& screen, TurnMessages& messages)
     : kingdom_(kingdom),
       people_(people),
@@ -42,24 +40,14 @@ clsTurn::clsTurn(KingdomServices& kingdom, PeopleServices& people, ItemServices&
       screen_(screen),
       messages_(messages) {}
 
-IniValue clsTurn::Setting(std::string_view key, int32_t type, const IniValue& fallback) const {
-    settings_.NowSection("Setting");
-    return settings_.InitData(key, type, fallback);
-}
-
-bool clsTurn::Switch(const std::string& key) const {
-    return std::get<bool>(Setting(key, 3, IniValue{true}));
-}
-
 double clsTurn::ReportPause() const {
     // "Wait" is tenths of a second, 0 to 30 on the settings dialog's slider. A hand-edited value
     // beyond that range is held to it: a huge one would stall the turn for days.
-    const int32_t wait = std::get<int32_t>(Setting("Wait", 1, IniValue{int32_t{10}}));
-    return std::clamp(wait, 0, 30) * 100.0;
+    return settings_.WholeInRange("Wait") * 100.0;
 }
 
 bool clsTurn::ReportShown(int16_t Index) const {
-    return Index < 0 || Switch("Report" + std::to_string(Index));
+    return Index < 0 || settings_.Switch("Report" + std::to_string(Index));
 }
 
 void clsTurn::Raise(const std::function<void()>& event) {
@@ -169,7 +157,7 @@ void clsTurn::Turn() {
 
     std::string overflow;
     const std::string sales = items_.TurnOverFlowAndNotPreservation(overflow);
-    if (!sales.empty() && Switch("Report23")) sound_.SoundPlay("coin");
+    if (!sales.empty() && settings_.Switch("Report23")) sound_.SoundPlay("coin");
     Draw(kPerishableSale, sales);
     Draw(kOverflow, overflow);
 
@@ -179,12 +167,12 @@ void clsTurn::Turn() {
     if (item_count > 89) Draw(kAlways, "アイテムは最大で100個までです(" + std::to_string(item_count) + "個所有)");
 
     const std::string level_ups = people_.RecordingEnd();
-    if (!level_ups.empty() && Switch("Report0")) sound_.SoundPlay("lvup");
+    if (!level_ups.empty() && settings_.Switch("Report0")) sound_.SoundPlay("lvup");
     Draw(kLevelUp, level_ups);
 
     if (month_start) Draw(kAlways, kingdom_.TurnQuestTips());
 
-    if (Switch("AutoSave")) {
+    if (settings_.Switch("AutoSave")) {
         Draw(kAlways, "オートセーブをしています");
         Raise(events_.AutoSave);
     }
@@ -204,9 +192,9 @@ bool clsTurn::PlayerRetreat(int16_t pPhysical, int16_t pResearch) {
 void clsTurn::Battle(clsUnit& cUPlayer, clsUnit& cUMonster, int16_t AreaID, bool blSubjugate) {
     clsBattleRule rule;
     rule.PropUser(cUPlayer.PropID() == 0);
-    rule.PropVisible(Switch("ShowBattle"));
-    rule.PropAnimation(Switch("ShowAnimation"));
-    rule.PropImage(screen_.Picture(AreaID == 3 ? "背景海" : "背景陸"));
+    rule.PropVisible(settings_.Switch("ShowBattle"));
+    rule.PropAnimation(settings_.Switch("ShowAnimation"));
+    rule.PropBackground(AreaID == 3 ? "背景海" : "背景陸");
     const auto seed = static_cast<int16_t>(weekly_random_.GetData());
     // The battle manager closes any display of the fight before it returns.
     if (blSubjugate) {

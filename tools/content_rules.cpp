@@ -1,4 +1,4 @@
-#include "data/game_data_rules.h"
+#include "tools/content_rules.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,15 +10,17 @@
 #include "battle/mng_battle.h"
 #include "economy/mng_item.h"
 #include "foundation/errors.h"
+#include "foundation/game_data.h"
 #include "foundation/ini_file.h"
 #include "foundation/numbers.h"
 #include "foundation/random_source.h"
+#include "game/game_settings.h"
 #include "kingdom/mng_kingdom.h"
 #include "people/mng_human.h"
 #include "platform/clock.h"
 #include "tools/table_packing.h"
 
-namespace ruvo::test {
+namespace ruvo::tools {
 namespace {
 
 constexpr std::array<const char*, 24> kTableFiles = {
@@ -143,18 +145,19 @@ std::optional<std::string> LoadThroughManagers(const GameDataSources& sources) {
     };
     SeededRandom game_random(1);
     SeededRandom pool_random(2);
-    CIniFile settings;
+    CIniFile settings_file;
+    const GameSettings settings(settings_file);
     platform::VirtualClock clock;
     clsMngItem item(game_random, pool_random);
     clsMngBattle battle(game_random, pool_random);
     clsMngKingdom kingdom(game_random, pool_random, settings);
     clsMngHuman people(game_random, pool_random, settings, clock);
     try {
-        for (const int table : {0, 2, 4, 6, 11, 12, 21}) item.SetData(static_cast<int16_t>(table), joined(table));
+        for (const int16_t table : kItemTables) item.SetData(table, joined(table));
         item.CheckTables();
-        for (const int table : {5, 9}) battle.SetData(static_cast<int16_t>(table), joined(table));
-        for (const int table : {1, 3, 8, 13, 16, 17, 19, 22}) kingdom.SetData(static_cast<int16_t>(table), joined(table));
-        for (const int table : {7, 10, 14, 15, 18, 20}) people.SetData(static_cast<int16_t>(table), joined(table));
+        for (const int16_t table : kBattleTables) battle.SetData(table, joined(table));
+        for (const int16_t table : kKingdomTables) kingdom.SetData(table, joined(table));
+        for (const int16_t table : kPeopleTables) people.SetData(table, joined(table));
     } catch (const TableError& error) {
         const auto& source = sources.at(static_cast<std::size_t>(error.table()));
         // The managers count the records of the table text; a record's source line is kept beside it.
@@ -539,19 +542,24 @@ void CheckHistory(Checker& c) {
 GameDataSources ReadGameDataSources(const std::filesystem::path& directory) {
     GameDataSources sources;
     for (std::size_t t = 0; t < sources.size(); ++t) {
-        TableSource& source = sources[t];
-        source.file = std::string(kTableFiles[t]) + ".txt";
-        std::ifstream in(directory / source.file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        source.text = text.str();
-        ReparseSource(source);
+        sources[t] = ReadTableSource(directory / (std::string(kTableFiles[t]) + ".txt"));
     }
     return sources;
 }
 
+TableSource ReadTableSource(const std::filesystem::path& file) {
+    TableSource source;
+    source.file = file.filename().string();
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    source.text = text.str();
+    ReparseSource(source);
+    return source;
+}
+
 void ReparseSource(TableSource& source) {
-    source.records = tools::ReadTableRecords(source.text, source.file);
+    source.records = ReadTableRecords(source.text, source.file);
     // The packer keeps the record lines in order; find each one's line in the source.
     source.source_lines.clear();
     std::istringstream in(source.text);
@@ -586,4 +594,4 @@ std::vector<std::string> CheckGameData(const GameDataSources& sources) {
     return std::move(c.Problems());
 }
 
-}  // namespace ruvo::test
+}  // namespace ruvo::tools

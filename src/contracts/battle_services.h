@@ -10,7 +10,7 @@
 
 namespace ruvo {
 
-class clsUnit;        // a party or a monster in a fight; battle/unit.h defines it
+class clsUnit;        // a party or a monster in a fight; contracts/unit.h defines it
 class clsBattleRule;  // how one fight is shown and decided; battle/battle_rule.h defines it
 
 class BattleServices {

@@ -1,8 +1,9 @@
 #pragma once
-// The game without its screens: the four managers built and wired to each other, their game-data
-// tables, a new game in the game's fixed order, and the body of a save (the four managers' save
-// texts and the weekly random value). The program's main window, the week runner and the tests
-// share it; the screens add the slot file, the windows and the sounds around it.
+// The game without its screens: the four managers built and wired to each other, the settings
+// they read, their game-data tables, a new game in the game's fixed order, and the body of a save
+// (the four managers' save texts and the weekly random value). The program's main window, the
+// week runner and the tests share it; the screens add the slot file, the windows and the sounds
+// around it.
 
 #include <array>
 #include <cstdint>
@@ -11,15 +12,17 @@
 #include <string_view>
 
 #include "battle/mng_battle.h"
+#include "contracts/fight_requests.h"
+#include "contracts/map_notices.h"
 #include "economy/mng_item.h"
 #include "foundation/game_data.h"
 #include "foundation/hidden_data.h"
 #include "foundation/ini_file.h"
 #include "foundation/random_source.h"
+#include "game/game_settings.h"
 #include "kingdom/mng_kingdom.h"
 #include "people/mng_human.h"
 #include "platform/clock.h"
-#include "screens/main_window_services.h"
 
 namespace ruvo {
 
@@ -32,8 +35,9 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Wires the managers to each other and to the main window they notify.
-    void Wire(MainWindowServices& main_window);
+    // Wires the managers to each other, to the turn driver that runs their fights and to the
+    // shell that shows their map notices.
+    void Wire(FightRequests& fights, MapNotices& map_notices);
 
     // Hands every table to its manager in the loader's order (item, battle, kingdom, people),
     // then runs the economy's checks across its tables. A table that does not load throws
@@ -63,12 +67,14 @@ public:
     const clsMngBattle& Battle() const { return battle_; }
     const clsMngKingdom& Kingdom() const { return kingdom_; }
     const clsMngHuman& People() const { return people_; }
+    const GameSettings& Settings() const { return settings_; }
     clsHiddenData& WeeklyRandom() { return weekly_random_; }
     const clsHiddenData& WeeklyRandom() const { return weekly_random_; }
 
 private:
     RandomSource& game_random_;
     clsHiddenData& weekly_random_;
+    GameSettings settings_;
     clsMngItem items_;
     clsMngBattle battle_;
     clsMngKingdom kingdom_;

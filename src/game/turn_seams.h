@@ -6,8 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/surface.h"
-
 namespace ruvo {
 
 // The turn screen (800 x 600) with the report panel lying on it.
@@ -21,9 +19,6 @@ public:
     virtual void Clear() = 0;
     // Brings the turn screen in front of the other scenes.
     virtual void BringToFront() = 0;
-    // A stored picture by name, as the background of a shown fight ("背景海", "背景陸"); null
-    // when there are no pictures.
-    virtual const platform::Surface* Picture(const std::string& name) const = 0;
 };
 
 // The modal message dialogs of the turn, shown over the turn screen.

@@ -1,4 +1,4 @@
-#include "screens/game_session.h"
+#include "game/game_session.h"
 
 #include <functional>
 #include <optional>
@@ -12,11 +12,6 @@
 namespace ruvo {
 
 namespace {
-
-constexpr std::array<int16_t, 7> kItemTables = {0, 2, 4, 6, 11, 12, 21};
-constexpr std::array<int16_t, 2> kBattleTables = {5, 9};
-constexpr std::array<int16_t, 8> kKingdomTables = {1, 3, 8, 13, 16, 17, 19, 22};
-constexpr std::array<int16_t, 6> kPeopleTables = {7, 10, 14, 15, 18, 20};
 
 constexpr std::size_t kBodySections = 6;
 constexpr std::string_view kBodyEnd = "Ending";
@@ -37,18 +32,19 @@ GameSession::GameSession(RandomSource& game_random, RandomSource& pool_random, C
                          platform::Clock& clock, clsHiddenData& weekly_random)
     : game_random_(game_random),
       weekly_random_(weekly_random),
+      settings_(settings),
       items_(game_random, pool_random),
       battle_(game_random, pool_random),
-      kingdom_(game_random, pool_random, settings),
-      people_(game_random, pool_random, settings, clock),
+      kingdom_(game_random, pool_random, settings_),
+      people_(game_random, pool_random, settings_, clock),
       item_checker_(checker_random_, checker_random_),
-      kingdom_checker_(checker_random_, checker_random_, settings) {}
+      kingdom_checker_(checker_random_, checker_random_, settings_) {}
 
-void GameSession::Wire(MainWindowServices& main_window) {
-    items_.Wire(kingdom_, people_, main_window, weekly_random_);
+void GameSession::Wire(FightRequests& fights, MapNotices& map_notices) {
+    items_.Wire(kingdom_, people_, map_notices, weekly_random_);
     battle_.Wire(kingdom_, people_, weekly_random_);
-    kingdom_.Wire(people_, items_, battle_, main_window, weekly_random_);
-    people_.Wire(kingdom_, items_, battle_, main_window, weekly_random_);
+    kingdom_.Wire(people_, items_, battle_, map_notices, weekly_random_);
+    people_.Wire(kingdom_, items_, battle_, fights, map_notices, weekly_random_);
 }
 
 void GameSession::LoadTables(const GameTables& tables) {
