@@ -9,6 +9,9 @@
 namespace ruvo::gallery {
 
 void FillControlTextPage(GalleryPage& page);
+void FillBarGraphPage(GalleryPage& page);
+void FillAnimatedButtonPage(GalleryPage& page);
+void FillTextCrawlPage(GalleryPage& page);
 
 // Every page, in the order they are written.
 std::span<const GalleryEntry> GalleryPages();
