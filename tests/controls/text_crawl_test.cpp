@@ -184,6 +184,15 @@ TEST_F(TextCrawl, EmptyTextOrNoBackdropReturnsAtOnce) {
     EXPECT_EQ(pump_.Pumps(), 0);
 }
 
+TEST_F(TextCrawl, AWindowNoTallerThanItsFrameShowsNoText) {
+    for (const int16_t height : {2, 1, 0}) {
+        crawl_.SetDisp(host_.Picture(), 100, 100, 4, height);
+        crawl_.SetMSG(Lines(2), 10, 0);
+        EXPECT_TRUE(AllAre(Shown(), {0, 0, 4, height}, platform::PixelFromColor(kGoldRgb))) << height;
+    }
+    EXPECT_EQ(ends_.size(), 3u);
+}
+
 TEST_F(TextCrawl, ACrawlClosedDuringItsWaitStopsAtOnce) {
     platform::Timer closer(tree_.Timers(), 500, [this] { host_.RemoveChild(crawl_); });
     closer.Enabled(true);
