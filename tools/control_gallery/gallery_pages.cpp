@@ -13,6 +13,9 @@ std::span<const GalleryEntry> GalleryPages() {
         GalleryEntry{"cell_panel", 440, 300, FillCellPanelPage},
         GalleryEntry{"log_panel", 800, 300, FillLogPanelPage},
         GalleryEntry{"slider", 320, 270, FillSliderPage},
+        GalleryEntry{"bar_graph", 670, 270, FillBarGraphPage},
+        GalleryEntry{"animated_button", 505, 235, FillAnimatedButtonPage},
+        GalleryEntry{"text_crawl", 790, 436, FillTextCrawlPage},
     };
     return pages;
 }

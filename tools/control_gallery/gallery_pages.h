@@ -15,6 +15,9 @@ void FillIconStripPage(GalleryPage& page);
 void FillCellPanelPage(GalleryPage& page);
 void FillLogPanelPage(GalleryPage& page);
 void FillSliderPage(GalleryPage& page);
+void FillBarGraphPage(GalleryPage& page);
+void FillAnimatedButtonPage(GalleryPage& page);
+void FillTextCrawlPage(GalleryPage& page);
 
 // Every page, in the order they are written.
 std::span<const GalleryEntry> GalleryPages();
