@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/tint_table.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/numbers.h"
 #include "platform/encoding.h"
@@ -381,14 +382,14 @@ Rect ctrGraphicalGridVer2::CellRect(int k, int line) const {
 void ctrGraphicalGridVer2::DrawBackground() {
     Surface& back = *back_image_;
     if (back_hdc_ != nullptr) BitBlt(back, 0, 0, back.Width(), back.Height(), *back_hdc_, back_left_, back_top_);
-    TintDC(back, PaletteColor(semi_trans_color_), semi_trans_ap_);
+    TintByTable(back, PaletteColor(semi_trans_color_), semi_trans_ap_);
     DrawGridLines();
     DrawHeader();
     DrawScrollBar();
     BitBlt(Disp().Picture(), 0, 0, back.Width(), back.Height(), back, 0, 0);
     // Bars are pieces of this second layer, tinted once here so that scrolling only copies.
     *graphic_dc_ = back;
-    TintDC(*graphic_dc_, PaletteColor(graphic_color_), graphical_cell_ap_);
+    TintByTable(*graphic_dc_, PaletteColor(graphic_color_), graphical_cell_ap_);
 }
 
 void ctrGraphicalGridVer2::DrawGridLines() {

@@ -190,5 +190,16 @@ TEST_F(GridData, NothingChecksWithoutACheckColumn) {
     EXPECT_EQ(events_, (std::vector<std::string>{"Sound 1", "RowSelect 1 0", "Sound 0"}));
 }
 
+TEST_F(GridData, AHandlerThatClosesTheGridEndsItsWork) {
+    Fill(grid_, 8, 10);
+    grid_.Paint();
+    int sounds = 0;
+    grid_.OnSound = [&](ControlSoundKind) { ++sounds; };
+    grid_.OnRowSelect = [&](int16_t, int16_t) { host_.RemoveChild(grid_); };
+    ClickLine(3);
+    EXPECT_EQ(host_.FindChild("grid"), nullptr);
+    EXPECT_EQ(sounds, 1) << "the hover sound only: no click sound after the grid was closed";
+}
+
 }  // namespace
 }  // namespace ruvo::controls::test

@@ -246,6 +246,16 @@ TEST_F(GridLayoutTest, ANewGridHasNoPensUntilAFramePropertyIsSet) {
     EXPECT_EQ(fresh.hWnd().Picture().Get(40, 21), Back(40, 21));
 }
 
+TEST_F(GridLayoutTest, PaintLetsNoWindowEventsRun) {
+    Fill(grid_, 30, 8);
+    pump_.Move(At(100, 2));
+    const int pumps = pump_.Pumps();
+    grid_.Paint();
+    grid_.ReLoad(&host_.Picture());
+    EXPECT_EQ(pump_.Pumps(), pumps);
+    EXPECT_EQ(pump_.Pending(), 1u) << "the scripted move waits for the window's own pump";
+}
+
 TEST_F(GridLayoutTest, SettingAPropertyNeverRedraws) {
     Fill(grid_, 5, 8);
     grid_.Paint();
