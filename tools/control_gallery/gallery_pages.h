@@ -9,6 +9,7 @@
 namespace ruvo::gallery {
 
 void FillControlTextPage(GalleryPage& page);
+void FillGridPage(GalleryPage& page);
 
 // Every page, in the order they are written.
 std::span<const GalleryEntry> GalleryPages();
