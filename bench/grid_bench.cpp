@@ -82,7 +82,7 @@ void BM_GridPaint100Rows(benchmark::State& state) {
     bench.grid.Paint();
     for (auto _ : state) {
         bench.grid.Paint();
-        benchmark::DoNotOptimize(bench.grid.HDC().Pixels().data());
+        benchmark::DoNotOptimize(bench.grid.hWnd().Picture().Pixels().data());
     }
 }
 BENCHMARK(BM_GridPaint100Rows)->Unit(benchmark::kMicrosecond);

@@ -386,10 +386,9 @@ void ctrGraphicalGridVer2::DrawBackground() {
     DrawGridLines();
     DrawHeader();
     DrawScrollBar();
-    BitBlt(Disp().Picture(), 0, 0, back.Width(), back.Height(), back, 0, 0);
+    RestoreDisp();
     // Bars are pieces of this second layer, tinted once here so that scrolling only copies.
-    *graphic_dc_ = back;
-    TintByTable(*graphic_dc_, PaletteColor(graphic_color_), graphical_cell_ap_);
+    TintCopyByTable(*graphic_dc_, back, PaletteColor(graphic_color_), graphical_cell_ap_);
 }
 
 void ctrGraphicalGridVer2::DrawGridLines() {
@@ -520,8 +519,17 @@ void ctrGraphicalGridVer2::DrawRows(int16_t top_row) {
 }
 
 void ctrGraphicalGridVer2::RedrawRows(int16_t top_row) {
-    BitBlt(Disp().Picture(), 0, 0, back_image_->Width(), back_image_->Height(), *back_image_, 0, 0);
+    RestoreDisp();
     DrawRows(top_row);
+}
+
+void ctrGraphicalGridVer2::RestoreDisp() {
+    Surface& disp = Disp().Picture();
+    if (disp.Width() == back_image_->Width() && disp.Height() == back_image_->Height()) {
+        disp.Pixels() = back_image_->Pixels();
+    } else {
+        BitBlt(disp, 0, 0, back_image_->Width(), back_image_->Height(), *back_image_, 0, 0);
+    }
 }
 
 void ctrGraphicalGridVer2::DrawStripPicture(const Surface* image, const Surface* mask, int sy, int w, int h, int dx,

@@ -249,6 +249,8 @@ private:
     void BuildHighlight();
     void DrawRows(int16_t top_row);
     void RedrawRows(int16_t top_row);
+    // Disp becomes BackImage again: the tinted background with its lines, header and track.
+    void RestoreDisp();
     void DrawCells(int first_line, int last_line, int top_row);
     void DrawCellText(platform::Surface& dc, const std::string& text, platform::Rect rect, int32_t kind,
                       const GridFontChoice& font, int32_t color);

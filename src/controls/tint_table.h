@@ -13,4 +13,7 @@ namespace ruvo::controls {
 // the low byte); a percent outside 0..100 leaves the picture as it is.
 void TintByTable(platform::Surface& dc, uint32_t color, int16_t percent);
 
+// dst becomes a copy of src tinted so, in one pass (a copy untinted for a percent outside 0..100).
+void TintCopyByTable(platform::Surface& dst, const platform::Surface& src, uint32_t color, int16_t percent);
+
 }  // namespace ruvo::controls

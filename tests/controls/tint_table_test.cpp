@@ -22,6 +22,9 @@ TEST(TintByTable, GivesTintDCsPixels) {
             TintDC(expected, color, percent);
             TintByTable(actual, color, percent);
             EXPECT_EQ(actual.Pixels(), expected.Pixels()) << std::hex << color << std::dec << " at " << percent;
+            platform::Surface copy(1, 1);
+            TintCopyByTable(copy, picture, color, percent);
+            EXPECT_EQ(copy.Pixels(), expected.Pixels()) << std::hex << color << std::dec << " at " << percent;
         }
     }
 }
