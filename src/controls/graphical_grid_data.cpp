@@ -1,5 +1,6 @@
 // The grid's cells: filling and reading them, checking rows, rewriting one shown cell, and the
 // hover highlight.
+#include <algorithm>
 #include <cstdlib>
 
 #include "controls/graphical_grid.h"

@@ -1,5 +1,6 @@
 // The grid and the mouse: hover and highlight, clicks, the wheel through the subclassing
 // service, and the thumb drag.
+#include <algorithm>
 #include <cmath>
 
 #include "controls/graphical_grid.h"

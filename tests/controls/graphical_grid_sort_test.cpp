@@ -91,8 +91,9 @@ TEST_F(GridSort, NumbersSortAsNumbersAndMixedPairsAsTexts) {
     EXPECT_EQ(SortedAlone({"b", "B", "a", "1,000", "999"}), (std::vector<std::string>{"999", "1,000", "B", "a", "b"}));
 }
 
-// The Part's sequence of header clicks over the counts (column 2) and the kinds (column 4), with
-// row 5 checked: every sort is checked against a stable sort of the rows as they stood.
+// Header clicks over the counts (column 2) and the kinds (column 4): a new key, the same key
+// again, a second key, the secondary key, the primary again; row 5 is checked. Every sort is
+// compared with a stable sort of the rows as they stood.
 TEST_F(GridSort, HeaderClicksSortByTwoKeysAndTheCheckFollowsItsRow) {
     Fill(grid_, 12, 14);
     grid_.Paint();
