@@ -7,6 +7,7 @@ void ReleaseGlobals(Globals& globals) {
     globals.cWeeklyRandom.reset();
     globals.cFile.reset();
     globals.cMethod.reset();
+    globals.cGGVer2Headers.reset();
     globals.cMngSound.reset();
     globals.sound_library.reset();
     globals.cMngImage.reset();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 
+#include "controls/grid_headers.h"
 #include "foundation/bit_operations.h"
 #include "foundation/file_service.h"
 #include "foundation/hidden_data.h"
@@ -24,6 +25,10 @@ struct Globals {
     // Made by the entry.
     std::unique_ptr<clsFile> cFile;
     std::unique_ptr<clsMethod> cMethod;
+    // The column registry of every list grid: made empty here, filled by the list windows'
+    // column table during start-up, read-only afterwards. It borrows the image store's check
+    // pictures, so it goes before the image store.
+    std::unique_ptr<controls::clsGGVer2Headers> cGGVer2Headers;
     // The sound library under the sound manager: opened with it, closed after it.
     std::unique_ptr<platform::SoundBackend> sound_library;
     std::unique_ptr<clsMngSound> cMngSound;

@@ -51,6 +51,7 @@ int Main() {
     try {
         globals.cFile = std::make_unique<clsFile>(paths.Folder(), message_box);
         globals.cMethod = std::make_unique<clsMethod>();
+        globals.cGGVer2Headers = std::make_unique<controls::clsGGVer2Headers>();
         globals.sound_library = platform::OpenSoundBackend();
         globals.cMngSound = std::make_unique<clsMngSound>(*globals.sound_library);
         globals.cMngImage = std::make_unique<clsMngImage>();

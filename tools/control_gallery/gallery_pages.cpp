@@ -16,6 +16,7 @@ std::span<const GalleryEntry> GalleryPages() {
         GalleryEntry{"bar_graph", 670, 270, FillBarGraphPage},
         GalleryEntry{"animated_button", 505, 235, FillAnimatedButtonPage},
         GalleryEntry{"text_crawl", 790, 436, FillTextCrawlPage},
+        GalleryEntry{"grid", 430, 430, FillGridPage},
     };
     return pages;
 }

@@ -18,6 +18,7 @@ void FillSliderPage(GalleryPage& page);
 void FillBarGraphPage(GalleryPage& page);
 void FillAnimatedButtonPage(GalleryPage& page);
 void FillTextCrawlPage(GalleryPage& page);
+void FillGridPage(GalleryPage& page);
 
 // Every page, in the order they are written.
 std::span<const GalleryEntry> GalleryPages();
