@@ -3,35 +3,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_window.h"
 #include "controls/bar_graph.h"
-#include "foundation/subclassing.h"
-#include "platform/clock.h"
-#include "platform/font_library.h"
-#include "platform/node.h"
 
 namespace {
 
 using namespace ruvo;
 
-struct BarGraphBench : platform::EventPump {
-    void Pump() override { tree.Timers().RunDue(); }
-
-    platform::VirtualClock clock;
-    platform::NodeTree tree{clock};
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing;
-    controls::ControlServices services{fonts, tree.Timers(), *this, subclassing};
-    platform::Node& host = tree.Root().AddChild("host", {0, 0, 800, 600});
-};
-
 // Argument 1: the start-up loading bar, 200 x 20 with its percentage at 14 points; 0: a main
 // screen research bar, 100 x 5 without frame or caption.
 void BM_BarGraphRedrawn(benchmark::State& state) {
     const bool loading = state.range(0) != 0;
-    BarGraphBench bench;
-    for (int y = 0; y < 600; ++y) bench.host.Picture().Fill({0, y, 800, 1}, 0x203040 + static_cast<uint32_t>(y / 4));
+    bench::BenchWindow window;
+    for (int y = 0; y < 600; ++y) window.host.Picture().Fill({0, y, 800, 1}, 0x203040 + static_cast<uint32_t>(y / 4));
     const platform::Rect place = loading ? platform::Rect{580, 570, 200, 20} : platform::Rect{620, 140, 100, 5};
-    auto& graph = controls::PlaceControl<controls::GraphicalGraph>(bench.host, bench.services, "graph", place);
+    auto& graph = controls::PlaceControl<controls::GraphicalGraph>(window.host, window.services, "graph", place);
     graph.InitProperties();
     if (loading) {
         graph.DrawPercent(true);
@@ -44,7 +30,7 @@ void BM_BarGraphRedrawn(benchmark::State& state) {
         graph.ProgressTR(25);
     }
     graph.Translucent(false);
-    graph.SetImage(bench.host.Picture(), static_cast<int16_t>(place.x), static_cast<int16_t>(place.y));
+    graph.SetImage(window.host.Picture(), static_cast<int16_t>(place.x), static_cast<int16_t>(place.y));
     graph.SetWidth(place.w);
     graph.Max(loading ? 100 : 2500);
     int16_t value = 0;

@@ -3,29 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_window.h"
 #include "controls/label_button.h"
 #include "foundation/font_text.h"
-#include "foundation/subclassing.h"
-#include "platform/clock.h"
-#include "platform/font_library.h"
-#include "platform/node.h"
 #include "platform/surface.h"
 
 namespace {
 
 using namespace ruvo;
-
-// A window's node tree with an 800 x 600 host picture, on a virtual clock.
-struct ControlBench : platform::EventPump {
-    void Pump() override { tree.Timers().RunDue(); }
-
-    platform::VirtualClock clock;
-    platform::NodeTree tree{clock};
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing;
-    controls::ControlServices services{fonts, tree.Timers(), *this, subclassing};
-    platform::Node& host = tree.Root().AddChild("host", {0, 0, 800, 600});
-};
 
 // A button caption drawn onto its look, antialiased, and into a key-coloured layer without
 // antialiasing, as every control draws its texts.
@@ -43,9 +28,9 @@ BENCHMARK(BM_ControlCaption)->ArgName("antialias")->Arg(1)->Arg(0);
 // A title-screen button (140 x 25, "始めから") taking its background again: the piece of the
 // host's picture copied and tinted four ways, then the current look drawn with frame and caption.
 void BM_LabelButtonLooksRebuilt(benchmark::State& state) {
-    ControlBench bench;
-    bench.host.Picture().Fill(0x406080);
-    auto& label = controls::PlaceControl<controls::ctrGraphicalLabelLite>(bench.host, bench.services, "GLStart",
+    bench::BenchWindow window;
+    window.host.Picture().Fill(0x406080);
+    auto& label = controls::PlaceControl<controls::ctrGraphicalLabelLite>(window.host, window.services, "GLStart",
                                                                           platform::Rect{330, 400, 140, 25});
     label.InitProperties();
     label.FontColor(3);
@@ -53,7 +38,7 @@ void BM_LabelButtonLooksRebuilt(benchmark::State& state) {
     label.SetLeft(330);
     label.SetTop(400);
     for (auto _ : state) {
-        label.BackImageCopy(bench.host.Picture(), 330, 400);
+        label.BackImageCopy(window.host.Picture(), 330, 400);
         benchmark::DoNotOptimize(label.HDC().Pixels().data());
     }
 }

@@ -6,25 +6,17 @@
 
 #include <string>
 
+#include "bench_window.h"
 #include "controls/graphical_grid.h"
 #include "controls/grid_headers.h"
-#include "foundation/subclassing.h"
-#include "platform/clock.h"
-#include "platform/font_library.h"
-#include "platform/node.h"
 
 namespace {
 
 using namespace ruvo;
 using controls::ctrGraphicalGridVer2;
 
-class IdlePump final : public platform::EventPump {
-public:
-    void Pump() override {}
-};
-
 // A list dialog's grid of every cell kind, 20 lines high, over a plain background.
-struct GridBench {
+struct GridBench : bench::BenchWindow {
     explicit GridBench(int rows) {
         host.Picture().Fill(0x406080);
         check.Fill(0x00FF00);
@@ -60,13 +52,6 @@ struct GridBench {
         }
     }
 
-    platform::VirtualClock clock;
-    platform::NodeTree tree{clock};
-    IdlePump pump;
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing;
-    controls::ControlServices services{fonts, tree.Timers(), pump, subclassing};
-    platform::Node& host = tree.Root().AddChild("host", {0, 0, 800, 600});
     platform::Surface check{10, 20};
     platform::Surface check_mask{10, 20, platform::kBlackPixel};
     platform::Surface pictures{16, 16};

@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/control_services.h"
+#include "bench_window.h"
 #include "controls/log_panel.h"
-#include "foundation/subclassing.h"
-#include "platform/clock.h"
-#include "platform/font_library.h"
-#include "platform/node.h"
 
 namespace {
 
@@ -35,29 +31,22 @@ std::vector<std::string> ReportLines() {
 }
 
 // A window with one log panel over a background, whose waits run the timers only.
-class PanelWindow final : public platform::EventPump {
+class PanelWindow final : public bench::BenchWindow {
 public:
     explicit PanelWindow(int32_t mode) {
-        host_.Picture().Fill(0x406080);
+        host.Picture().Fill(0x406080);
         panel_.ReadProperties(controls::PropertyBag{});
         panel_.FontSize(12);
         panel_.FontColor(3);
         panel_.VerticalAlignment(mode);
-        panel_.BackImageCopy(&host_.Picture(), 50, 100);
+        panel_.BackImageCopy(&host.Picture(), 50, 100);
     }
-    void Pump() override { tree_.Timers().RunDue(); }
     controls::ctrGraphicalMSG& Panel() { return panel_; }
-    platform::NodeTree& Tree() { return tree_; }
+    platform::NodeTree& Tree() { return tree; }
 
 private:
-    platform::VirtualClock clock_;
-    platform::NodeTree tree_{clock_};
-    platform::FontLibrary fonts_{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing_;
-    controls::ControlServices services_{fonts_, tree_.Timers(), *this, subclassing_};
-    platform::Node& host_ = tree_.Root().AddChild("host", {0, 0, 800, 600});
     controls::ctrGraphicalMSG& panel_ =
-        controls::PlaceControl<controls::ctrGraphicalMSG>(host_, services_, "GMSGTurn", platform::Rect{50, 100, 600, 450});
+        controls::PlaceControl<controls::ctrGraphicalMSG>(host, services, "GMSGTurn", platform::Rect{50, 100, 600, 450});
 };
 
 // The weekly turn's way: Clear, then one AddText per report line, each shown at once.

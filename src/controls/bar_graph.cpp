@@ -62,7 +62,7 @@ void GraphicalGraph::Refresh() {
         platform::BitBlt(HDC(), 0, 0, Bounds().w, Bounds().h, *ImageHDC, pLeft, pTop);
     }
     CopyAndTintLayers();
-    DrawFrame();
+    DrawBorder(HDC(), PaletteColor(frame_color_), frame_size_);
     RedrawGraph();
 }
 
@@ -122,7 +122,7 @@ void GraphicalGraph::RenderLayers() {
     platform::BitBlt(HDC(), 0, 0, Bounds().w, Bounds().h, *ImageHDC, pLeft, pTop);
     CopyAndTintLayers();
     BuildSelectionRing();
-    DrawFrame();
+    DrawBorder(HDC(), PaletteColor(frame_color_), frame_size_);
 }
 
 // A ring SelectedSize wide just inside the frame, on the key colour, and its mask.
@@ -136,19 +136,6 @@ void GraphicalGraph::BuildSelectionRing() {
     hdcSelect->Fill({frame, frame, width - 2 * frame, height - 2 * frame}, platform::PixelFromColor(PaletteColor(selected_color_)));
     hdcSelect->Fill({frame + ring, frame + ring, width - 2 * (frame + ring), height - 2 * (frame + ring)}, key);
     hdcSelectMask = CreateMaskDC(*hdcSelect, static_cast<int16_t>(width), static_cast<int16_t>(height), kRingKey);
-}
-
-void GraphicalGraph::DrawFrame() {
-    if (frame_size_ == 0) return;
-    const auto w = static_cast<int16_t>(Disp().Bounds().w);
-    const auto h = static_cast<int16_t>(Disp().Bounds().h);
-    const int16_t f = frame_size_;
-    const uint32_t color = PaletteColor(frame_color_);
-    platform::Surface& dc = HDC();
-    DrawPenLine(dc, 0, 0, w, 0, color, f);
-    DrawPenLine(dc, 0, 0, 0, h, color, f);
-    DrawPenLine(dc, static_cast<int16_t>(w - f), 0, static_cast<int16_t>(w - f), h, color, f);
-    DrawPenLine(dc, 0, static_cast<int16_t>(h - f), static_cast<int16_t>(w - f), static_cast<int16_t>(h - f), color, f);
 }
 
 void GraphicalGraph::RedrawGraph() {

@@ -124,7 +124,6 @@ private:
     void BuildSelectionRing();
     void RedrawGraph();
     void DrawBar();
-    void DrawFrame();
     void DrawCaption();
     // Value - Min as a share of Max - Min, in parts of `whole`, truncated and kept within 0 to whole.
     int32_t ShareOf(int32_t whole) const;

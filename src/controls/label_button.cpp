@@ -129,22 +129,9 @@ void ctrGraphicalLabelLite::Repaint(std::string_view /*strMSG*/) {
         look = SelectedImage.get();
     }
     if (look != nullptr) platform::BitBlt(HDC(), 0, 0, look->Width(), look->Height(), *look, 0, 0);
-    DrawLabelFrame();
+    DrawBorder(HDC(), PaletteColor(frame_color_), frame_width_);
     DrawLabelText();
     Disp().Refresh();
-}
-
-void ctrGraphicalLabelLite::DrawLabelFrame() {
-    if (frame_width_ == 0) return;
-    const auto w = static_cast<int16_t>(Disp().Bounds().w);
-    const auto h = static_cast<int16_t>(Disp().Bounds().h);
-    const int16_t f = frame_width_;
-    const uint32_t color = PaletteColor(frame_color_);
-    platform::Surface& dc = HDC();
-    DrawPenLine(dc, 0, 0, w, 0, color, f);
-    DrawPenLine(dc, 0, 0, 0, h, color, f);
-    DrawPenLine(dc, static_cast<int16_t>(w - f), 0, static_cast<int16_t>(w - f), h, color, f);
-    DrawPenLine(dc, 0, static_cast<int16_t>(h - f), static_cast<int16_t>(w - f), static_cast<int16_t>(h - f), color, f);
 }
 
 void ctrGraphicalLabelLite::DrawLabelText() {

@@ -112,7 +112,6 @@ private:
     void BuildStateImages();
     void CopyAndTintLooks();
     void SetTextRect();
-    void DrawLabelFrame();
     void DrawLabelText();
     void DispMouseMove(const platform::MouseEvent& event);
     void DispMouseUp(int button);

@@ -224,20 +224,9 @@ void ctrGraphicalMSG::LayoutThumb() {
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
-void ctrGraphicalMSG::DrawFrame() {
-    const int f = FrameSize_;
-    if (f <= 0) return;
-    Surface& dc = Disp().Picture();
-    const platform::Pixel pen = platform::PixelFromColor(PaletteColor(FrameColor_));
-    platform::DrawPenSegment(dc, 0, 0, W(), 0, pen, f);
-    platform::DrawPenSegment(dc, 0, 0, 0, H(), pen, f);
-    platform::DrawPenSegment(dc, W() - f, 0, W() - f, H(), pen, f);
-    platform::DrawPenSegment(dc, 0, H() - f, W() - f, H() - f, pen, f);
-}
-
 void ctrGraphicalMSG::ShowBackground() {
     platform::BitBlt(Disp().Picture(), 0, 0, W(), H(), *picWork_, 0, 0);
-    DrawFrame();
+    DrawBorder(Disp().Picture(), PaletteColor(FrameColor_), FrameSize_);
 }
 
 void ctrGraphicalMSG::DrawTextRows(int32_t p) {

@@ -130,7 +130,6 @@ private:
     void CalcMetrics();
     void LayoutText();
     void LayoutThumb();
-    void DrawFrame();
     void DrawTextRows(int32_t p);
     void ShowBackground();
     void RedrawFromRow(int32_t p);
