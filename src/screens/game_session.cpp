@@ -1,7 +1,7 @@
 #include "screens/game_session.h"
 
-#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/common_routines.h"
@@ -20,6 +20,12 @@ constexpr std::array<int16_t, 6> kPeopleTables = {7, 10, 14, 15, 18, 20};
 
 constexpr std::size_t kBodySections = 6;
 constexpr std::string_view kBodyEnd = "Ending";
+constexpr int32_t kExploration = 3;  // a talent's action
+
+// The key of a map tile in the kingdom's tile collection.
+std::string TileKey(int32_t area, int32_t row, int32_t col) {
+    return "ID" + std::to_string(area) + ":" + std::to_string(row) + ":" + std::to_string(col);
+}
 
 // Keeps every table the loader hands on, by its number.
 class TableCollector final : public GameDataReceiver {
@@ -40,9 +46,7 @@ GameSession::GameSession(RandomSource& game_random, RandomSource& pool_random, C
       items_(game_random, pool_random),
       battle_(game_random, pool_random),
       kingdom_(game_random, pool_random, settings),
-      people_(game_random, pool_random, settings, clock),
-      item_checker_(checker_random_, checker_random_),
-      kingdom_checker_(checker_random_, checker_random_, settings) {}
+      people_(game_random, pool_random, settings, clock) {}
 
 void GameSession::Wire(MainWindowServices& main_window) {
     items_.Wire(kingdom_, people_, main_window, weekly_random_);
@@ -60,8 +64,6 @@ void GameSession::LoadTables(const GameTables& tables) {
     hand(kingdom_, kKingdomTables);
     hand(people_, kPeopleTables);
     items_.CheckTables();
-    hand(item_checker_, kItemTables);
-    hand(kingdom_checker_, kKingdomTables);
 }
 
 bool GameSession::LoadGameData(const std::filesystem::path& program_folder, clsFile& file) {
@@ -100,40 +102,25 @@ bool GameSession::SetSaveBody(std::string_view body) {
     if (sections.size() != kBodySections || sections[5] != kBodyEnd) return false;
     const std::optional<int32_t> weekly = ParseInt32(sections[4]);
     if (!weekly || *weekly < 1 || *weekly > 25) return false;
-    if (!battle_.CheckSaveData(sections[0]) || !people_.CheckSaveData(sections[2])) return false;
     try {
-        item_checker_.SetSaveData(sections[1]);
-    } catch (const GameError&) {
-        return false;
-    }
-    if (!kingdom_checker_.SetSaveData(sections[3])) return false;
+        clsMngBattle::SaveSection battle = battle_.ReadSaveData(sections[0]);
+        const clsMngItem::SaveSection items = items_.ReadSaveData(sections[1]);
+        const clsMngHuman::SaveSection people = people_.ReadSaveData(sections[2]);
+        const clsMngKingdom::SaveSection kingdom = kingdom_.ReadSaveData(sections[3]);
+        // An explorer's week looks its area and tile up on the map.
+        for (const auto& talent : people.talents) {
+            if (talent[1] == kExploration && !kingdom_.Tiles().Contains(TileKey(talent[2], talent[3], talent[4]))) {
+                throw SaveTextError("an explorer is bound for a place off the map");
+            }
+        }
 
-    // Every section has been read. Should a manager still refuse its section, the sections
-    // applied before it are put back from a copy of the running game taken here, so the game is
-    // never left half loaded.
-    const std::string old_items = items_.GetSaveData();
-    const std::string old_kingdom = kingdom_.GetSaveData();
-    const std::string old_people = people_.GetSaveData();
-    std::vector<std::function<void()>> undo;
-    auto roll_back = [&] {
-        for (auto it = undo.rbegin(); it != undo.rend(); ++it) (*it)();
+        // Every section has been read: nothing below can fail.
+        items_.ApplySaveData(items);
+        kingdom_.ApplySaveData(kingdom);
+        people_.ApplySaveData(people);
+        battle_.ApplySaveData(std::move(battle));
+    } catch (const SaveTextError&) {
         return false;
-    };
-
-    try {
-        items_.SetSaveData(sections[1]);
-    } catch (const GameError&) {
-        return false;
-    }
-    undo.push_back([&] { items_.SetSaveData(old_items); });
-    if (!kingdom_.SetSaveData(sections[3])) return roll_back();
-    undo.push_back([&] { kingdom_.SetSaveData(old_kingdom); });
-    if (!people_.SetSaveData(sections[2])) return roll_back();
-    undo.push_back([&] { people_.SetSaveData(old_people); });
-    try {
-        battle_.SetSaveData(sections[0]);
-    } catch (const GameError&) {
-        return roll_back();
     }
     weekly_random_.SetData(*weekly);
     return true;
