@@ -57,9 +57,9 @@ bool SaveBoolean(std::string_view text, std::string_view what) {
     Refuse(what, text, "True or False");
 }
 
-bool SavedIds::Take(int64_t id, bool known) {
+bool SavedIds::Take(const std::string& id, bool known) {
     if (!known) return false;
-    if (!seen_.insert(id).second) throw SaveTextError(what_ + " " + std::to_string(id) + " is named twice");
+    if (!seen_.insert(id).second) throw SaveTextError(what_ + " " + id + " is named twice");
     return true;
 }
 

@@ -64,12 +64,13 @@ public:
     explicit SavedIds(std::string what) : what_(std::move(what)) {}
     // Whether the record is to be read: false for an ID the tables do not know; throws
     // SaveTextError when a known ID is named a second time.
-    bool Take(int64_t id, bool known);
+    bool Take(int64_t id, bool known) { return Take(std::to_string(id), known); }
+    bool Take(const std::string& id, bool known);
     // Throws SaveTextError unless all `table_count` records of the tables were named.
     void RequireAll(std::size_t table_count) const;
 
 private:
-    std::set<int64_t> seen_;
+    std::set<std::string> seen_;
     std::string what_;
 };
 

@@ -57,7 +57,8 @@ clsMngKingdom::SaveSection clsMngKingdom::ReadSaveData(std::string_view strData)
         std::array<int16_t, 9> fields{};
         for (std::size_t i = 0; i < 9; ++i) fields[i] = tile_fields.Int16(i);
         const clsTile* tile = FindTile(fields[0], fields[1], fields[2]);
-        const int64_t place = (int64_t{fields[0]} * 100 + fields[1]) * 100 + fields[2];
+        const std::string place =
+            std::to_string(fields[0]) + "-" + std::to_string(fields[1]) + "-" + std::to_string(fields[2]);
         if (!tiles_named.Take(place, tile != nullptr)) continue;
         const int16_t item = fields[3], research = fields[4], construct = fields[5];
         const int16_t material = fields[6], unit = fields[7], land = fields[8];

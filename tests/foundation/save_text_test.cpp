@@ -69,6 +69,22 @@ TEST(SaveText, TheErrorNamesThePieceAndItsText) {
     }
 }
 
+TEST(SaveText, AListOfTableRecordsNamesEachKnownIdOnce) {
+    SavedIds named("goods kind");
+    EXPECT_TRUE(named.Take(1, true));
+    EXPECT_FALSE(named.Take(99, false)) << "an ID the tables lack is passed over";
+    EXPECT_FALSE(named.Take(99, false)) << "however often";
+    EXPECT_THROW(named.RequireAll(2), SaveTextError) << "one of two named";
+    EXPECT_TRUE(named.Take(2, true));
+    EXPECT_NO_THROW(named.RequireAll(2));
+    try {
+        named.Take(1, true);
+        FAIL() << "took an ID twice";
+    } catch (const SaveTextError& error) {
+        EXPECT_NE(std::string(error.what()).find("goods kind 1 is named twice"), std::string::npos) << error.what();
+    }
+}
+
 TEST(SaveText, ANameCannotBreakTheTextItIsWrittenInto) {
     EXPECT_EQ(SafeSaveName("アル/ス:a;b,c\r\n"), "アル・ス・a・b・c・・");
     EXPECT_EQ(SafeSaveName("普通の名前"), "普通の名前");
