@@ -180,6 +180,7 @@ public:
 
     // --- Read access for the screens and tests ------------------------------------------------
     const KeyedCollection<clsProduce>& ProduceRecords() const { return produce_records_; }
+    const KeyedCollection<clsItem>& ItemRecords() const { return item_records_; }
     const KeyedCollection<clsTechnology>& TechnologyRecords() const { return technology_records_; }
     const KeyedCollection<clsMaterial>& MaterialRecords() const { return material_records_; }
     const KeyedCollection<clsCultureList>& CultureRewards() const { return culture_rewards_; }

@@ -20,7 +20,9 @@ constexpr std::array<int16_t, 6> kPeopleTables = {7, 10, 14, 15, 18, 20};
 
 constexpr std::size_t kBodySections = 6;
 constexpr std::string_view kBodyEnd = "Ending";
-constexpr int32_t kExploration = 3;  // a talent's action
+// Talents' actions.
+constexpr int32_t kExploration = 3;
+constexpr int32_t kSubjugation = 6;
 
 // The key of a map tile in the kingdom's tile collection.
 std::string TileKey(int32_t area, int32_t row, int32_t col) {
@@ -107,10 +109,21 @@ bool GameSession::SetSaveBody(std::string_view body) {
         const clsMngItem::SaveSection items = items_.ReadSaveData(sections[1]);
         const clsMngHuman::SaveSection people = people_.ReadSaveData(sections[2]);
         const clsMngKingdom::SaveSection kingdom = kingdom_.ReadSaveData(sections[3]);
-        // An explorer's week looks its area and tile up on the map.
+        // The sections agree on what a later week looks up: an explorer's tile is on the map, a
+        // hunter's request is in the tables, and an item buried in a tile is one the economy can
+        // hand out when it is found.
         for (const auto& talent : people.talents) {
             if (talent[1] == kExploration && !kingdom_.Tiles().Contains(TileKey(talent[2], talent[3], talent[4]))) {
                 throw SaveTextError("an explorer is bound for a place off the map");
+            }
+            if (talent[1] == kSubjugation && !kingdom_.Quests().Contains(IdKey(talent[10]))) {
+                throw SaveTextError("a hunter is out on a request the tables lack");
+            }
+        }
+        for (const auto& tile : kingdom.tiles) {
+            const int16_t item = tile.fields[0];
+            if (item != 0 && !items_.ItemRecords().Contains(IdKey(item))) {
+                throw SaveTextError("a tile holds item " + std::to_string(item) + ", which the tables lack");
             }
         }
 

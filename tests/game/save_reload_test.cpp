@@ -43,5 +43,43 @@ TEST(SaveReload, EveryWeeksSaveOfAScriptedGameLoadsPlaysOnAlikeAndLoadsAgain) {
     EXPECT_EQ(week, 60) << "the game ended early";
 }
 
+// Sections each manager reads may still disagree with each other on what a later week looks up.
+TEST(SaveReload, SectionsThatDisagreeAreRefused) {
+    auto game = NewFixtureGame(5);
+    const std::string good = game->Session().GetSaveBody();
+    const std::string idle_player = "/0;0;0;0;0;0;0;0;0;0;0/";
+    ASSERT_NE(good.find(idle_player), std::string::npos);
+    const auto with_player = [&](const std::string& talent) {
+        std::string body = good;
+        return body.replace(body.find(idle_player), idle_player.size(), "/" + talent + "/");
+    };
+    // The first tile record of the kingdom section, with its buried item replaced.
+    const std::size_t tile_at = good.find("/1;1;1;") + 7;
+    const auto with_tile_item = [&](const std::string& item) {
+        std::string body = good;
+        return body.replace(tile_at, body.find(';', tile_at) - tile_at, item);
+    };
+    const std::string request = std::to_string(game->Session().Kingdom().Quests().At(0).PropID());
+    const struct {
+        const char* what;
+        std::string body;
+        bool loads;
+    } cases[] = {
+        {"an explorer on the map", with_player("0;3;2;1;1;0;0;0;0;0;0"), true},
+        {"an explorer bound for area 0", with_player("0;3;0;1;1;0;0;0;0;0;0"), false},
+        {"an explorer bound for row 6", with_player("0;3;2;6;1;0;0;0;0;0;0"), false},
+        {"a hunter on a request of the tables", with_player("0;6;0;0;0;0;0;0;0;0;" + request), true},
+        {"a hunter on a request the tables lack", with_player("0;6;0;0;0;0;0;0;0;0;999"), false},
+        {"a tile with no item", with_tile_item("0"), true},
+        {"a tile with an item the tables lack", with_tile_item("999"), false},
+    };
+    for (const auto& c : cases) {
+        auto target = NewFixtureGame(6);
+        const std::string before = target->Session().GetSaveBody();
+        EXPECT_EQ(target->Session().SetSaveBody(c.body), c.loads) << c.what;
+        EXPECT_EQ(target->Session().GetSaveBody(), c.loads ? c.body : before) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace ruvo::game_test
