@@ -82,15 +82,6 @@ SaveFields SaveFields::Exactly(std::string_view text, char separator, std::size_
     return fields;
 }
 
-SaveFields SaveFields::AtLeast(std::string_view text, char separator, std::size_t count, std::string what) {
-    SaveFields fields(text, separator, std::move(what));
-    if (fields.Count() < count) {
-        throw SaveTextError(fields.what_ + " \"" + std::string(text) + "\" has " + std::to_string(fields.Count()) +
-                            " pieces, needs " + std::to_string(count));
-    }
-    return fields;
-}
-
 std::string SaveFields::FieldName(std::size_t index) const { return what_ + " field " + std::to_string(index); }
 
 int16_t SaveFields::Int16(std::size_t index) const { return SaveInt16(fields_.at(index), FieldName(index)); }

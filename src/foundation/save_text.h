@@ -79,8 +79,6 @@ class SaveFields {
 public:
     // Exactly `count` pieces, or throws SaveTextError naming `what`.
     static SaveFields Exactly(std::string_view text, char separator, std::size_t count, std::string what);
-    // At least `count` pieces (a later version of the game may add fields at the end).
-    static SaveFields AtLeast(std::string_view text, char separator, std::size_t count, std::string what);
 
     std::size_t Count() const { return fields_.size(); }
     std::string_view Text(std::size_t index) const { return fields_.at(index); }

@@ -20,13 +20,37 @@ constexpr std::array<int16_t, 6> kPeopleTables = {7, 10, 14, 15, 18, 20};
 
 constexpr std::size_t kBodySections = 6;
 constexpr std::string_view kBodyEnd = "Ending";
-// Talents' actions.
+// A saved talent's fields: ID, action, area, row, column, ..., request last.
+constexpr std::size_t kTalentAction = 1, kTalentArea = 2, kTalentRow = 3, kTalentCol = 4, kTalentRequest = 10;
 constexpr int32_t kExploration = 3;
 constexpr int32_t kSubjugation = 6;
 
 // The key of a map tile in the kingdom's tile collection.
 std::string TileKey(int32_t area, int32_t row, int32_t col) {
     return "ID" + std::to_string(area) + ":" + std::to_string(row) + ":" + std::to_string(col);
+}
+
+// Each section reads well on its own; these are the lookups of a later week that cross from one
+// section into another manager's tables: an explorer's tile is on the map, a hunter's request is
+// in the tables, and an item buried in a tile is one the economy can hand out when it is found.
+void CheckSectionsAgree(const clsMngHuman::SaveSection& people, const clsMngKingdom::SaveSection& kingdom,
+                        const clsMngKingdom& kingdom_tables, const clsMngItem& item_tables) {
+    for (const auto& talent : people.talents) {
+        const int32_t action = talent[kTalentAction];
+        if (action == kExploration &&
+            !kingdom_tables.Tiles().Contains(TileKey(talent[kTalentArea], talent[kTalentRow], talent[kTalentCol]))) {
+            throw SaveTextError("an explorer is bound for a place off the map");
+        }
+        if (action == kSubjugation && !kingdom_tables.Quests().Contains(IdKey(talent[kTalentRequest]))) {
+            throw SaveTextError("a hunter is out on a request the tables lack");
+        }
+    }
+    for (const auto& tile : kingdom.tiles) {
+        const int16_t item = tile.fields[0];
+        if (item != 0 && !item_tables.ItemRecords().Contains(IdKey(item))) {
+            throw SaveTextError("a tile holds item " + std::to_string(item) + ", which the tables lack");
+        }
+    }
 }
 
 // Keeps every table the loader hands on, by its number.
@@ -109,23 +133,7 @@ bool GameSession::SetSaveBody(std::string_view body) {
         const clsMngItem::SaveSection items = items_.ReadSaveData(sections[1]);
         const clsMngHuman::SaveSection people = people_.ReadSaveData(sections[2]);
         const clsMngKingdom::SaveSection kingdom = kingdom_.ReadSaveData(sections[3]);
-        // The sections agree on what a later week looks up: an explorer's tile is on the map, a
-        // hunter's request is in the tables, and an item buried in a tile is one the economy can
-        // hand out when it is found.
-        for (const auto& talent : people.talents) {
-            if (talent[1] == kExploration && !kingdom_.Tiles().Contains(TileKey(talent[2], talent[3], talent[4]))) {
-                throw SaveTextError("an explorer is bound for a place off the map");
-            }
-            if (talent[1] == kSubjugation && !kingdom_.Quests().Contains(IdKey(talent[10]))) {
-                throw SaveTextError("a hunter is out on a request the tables lack");
-            }
-        }
-        for (const auto& tile : kingdom.tiles) {
-            const int16_t item = tile.fields[0];
-            if (item != 0 && !items_.ItemRecords().Contains(IdKey(item))) {
-                throw SaveTextError("a tile holds item " + std::to_string(item) + ", which the tables lack");
-            }
-        }
+        CheckSectionsAgree(people, kingdom, kingdom_, items_);
 
         // Every section has been read: nothing below can fail.
         items_.ApplySaveData(items);

@@ -30,13 +30,11 @@ TEST(SaveText, WriterAndReaderAgree) {
     EXPECT_FALSE(second.Boolean(1));
 }
 
-TEST(SaveText, PieceCountsAreCheckedExactlyOrAsALeast) {
+TEST(SaveText, PieceCountsAreCheckedExactly) {
     EXPECT_EQ(SaveFields::Exactly("1;2;3", ';', 3, "r").Count(), 3u);
     EXPECT_THROW(SaveFields::Exactly("1;2;3", ';', 2, "r"), SaveTextError);
     EXPECT_THROW(SaveFields::Exactly("1;2", ';', 3, "r"), SaveTextError);
-    EXPECT_EQ(SaveFields::AtLeast("1;2;3", ';', 2, "r").Text(2), "3");
-    EXPECT_THROW(SaveFields::AtLeast("1", ';', 2, "r"), SaveTextError);
-    EXPECT_THROW(SaveFields::AtLeast("", ';', 2, "r"), SaveTextError);
+    EXPECT_THROW(SaveFields::Exactly("", ';', 2, "r"), SaveTextError);
 }
 
 TEST(SaveText, NumbersAndBooleansReadStrictly) {
