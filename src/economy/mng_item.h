@@ -126,7 +126,7 @@ public:
     // throws SaveTextError.
     SaveSection ReadSaveData(std::string_view strData) const;
     // Replaces the economy's state with a read section; cannot fail.
-    void ApplySaveData(const SaveSection& section);
+    void ApplySaveData(SaveSection section);
     // Both steps: a damaged text throws SaveTextError and changes nothing.
     void SetSaveData(std::string_view strData);
 

@@ -158,7 +158,7 @@ clsMngItem::SaveSection clsMngItem::ReadSaveData(std::string_view strData) const
     return section;
 }
 
-void clsMngItem::ApplySaveData(const SaveSection& section) {
+void clsMngItem::ApplySaveData(SaveSection section) {
     item_serial_ = section.item_serial;
     factor_serial_ = section.factor_serial;
     population_points_.SetData(section.population_points);

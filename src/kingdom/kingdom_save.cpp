@@ -149,7 +149,7 @@ clsMngKingdom::SaveSection clsMngKingdom::ReadSaveData(std::string_view strData)
     return state;
 }
 
-void clsMngKingdom::ApplySaveData(const SaveSection& state) {
+void clsMngKingdom::ApplySaveData(SaveSection state) {
     const std::array<clsHiddenData*, 8> stores = {&population_, &price_of_land_, &affluence_, &north_,
                                                   &south_,      &west_,          &east_,      &date_};
     for (std::size_t i = 0; i < stores.size(); ++i) stores[i]->SetData(state.values[i]);

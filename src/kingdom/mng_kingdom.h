@@ -221,7 +221,7 @@ public:
     // throws SaveTextError.
     SaveSection ReadSaveData(std::string_view strData) const;
     // Replaces the kingdom's state with a read section; cannot fail.
-    void ApplySaveData(const SaveSection& section);
+    void ApplySaveData(SaveSection section);
     // Both steps: a text that does not read completely is refused with false and nothing changes.
     bool SetSaveData(std::string_view strData);
 

@@ -98,7 +98,7 @@ public:
     // changing nothing; the first damage throws SaveTextError.
     SaveSection ReadSaveData(std::string_view strData) const;
     // Replaces the state with a read section; the play time counts on from now. Cannot fail.
-    void ApplySaveData(const SaveSection& section);
+    void ApplySaveData(SaveSection section);
     // Whether the text reads completely.
     bool CheckSaveData(std::string_view strData) const;
     // Both steps: a damaged text is refused (False) and changes nothing.

@@ -163,7 +163,7 @@ bool clsMngHuman::SetSaveData(std::string_view strData) {
     }
 }
 
-void clsMngHuman::ApplySaveData(const SaveSection& section) {
+void clsMngHuman::ApplySaveData(SaveSection section) {
     dtPlayStart_ = clock_.Milliseconds();
     cPlayTime_ = clsTime();
     cPlayTime_.SetInitTime(section.play_time);

@@ -130,15 +130,15 @@ bool GameSession::SetSaveBody(std::string_view body) {
     if (!weekly || *weekly < 1 || *weekly > 25) return false;
     try {
         clsMngBattle::SaveSection battle = battle_.ReadSaveData(sections[0]);
-        const clsMngItem::SaveSection items = items_.ReadSaveData(sections[1]);
-        const clsMngHuman::SaveSection people = people_.ReadSaveData(sections[2]);
-        const clsMngKingdom::SaveSection kingdom = kingdom_.ReadSaveData(sections[3]);
+        clsMngItem::SaveSection items = items_.ReadSaveData(sections[1]);
+        clsMngHuman::SaveSection people = people_.ReadSaveData(sections[2]);
+        clsMngKingdom::SaveSection kingdom = kingdom_.ReadSaveData(sections[3]);
         CheckSectionsAgree(people, kingdom, kingdom_, items_);
 
         // Every section has been read: nothing below can fail.
-        items_.ApplySaveData(items);
-        kingdom_.ApplySaveData(kingdom);
-        people_.ApplySaveData(people);
+        items_.ApplySaveData(std::move(items));
+        kingdom_.ApplySaveData(std::move(kingdom));
+        people_.ApplySaveData(std::move(people));
         battle_.ApplySaveData(std::move(battle));
     } catch (const SaveTextError&) {
         return false;
