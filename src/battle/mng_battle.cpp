@@ -23,12 +23,6 @@ constexpr std::string_view kOpenForKnights = "強襲陣";
 
 }  // namespace
 
-struct clsMngBattle::SaveSection {
-    std::array<int32_t, 5> sums{};
-    std::vector<int16_t> open_lines;
-    std::vector<clsUnit> parties;
-};
-
 clsMngBattle::clsMngBattle(RandomSource& game_random, RandomSource& pool_random) : game_random_(game_random) {
     research_sums_.reserve(kBattleDataKeys.size());
     for (std::size_t i = 0; i < kBattleDataKeys.size(); ++i) {
@@ -288,13 +282,15 @@ std::string clsMngBattle::GetSaveData() const {
            "/" + JoinRecords(parties_, [](const clsUnit& unit) { return unit.GetSaveData(); });
 }
 
-clsMngBattle::SaveSection clsMngBattle::ParseSaveData(std::string_view strData) const {
+clsMngBattle::SaveSection clsMngBattle::ReadSaveData(std::string_view strData) const {
     const SaveFields parts = SaveFields::Exactly(strData, '/', 3, "battle section");
     SaveSection section;
 
     const SaveFields sums = SaveFields::Exactly(parts.Text(0), ':', section.sums.size(), "research sums");
     for (std::size_t i = 0; i < section.sums.size(); ++i) section.sums[i] = sums.Int32(i, 0, kResearchSumMax);
 
+    // Every formation of the tables once; one the tables lack is passed over.
+    SavedIds formations_named("formation");
     for (const std::string_view entry : SaveRecords(parts.Text(1))) {
         const SaveFields fields = SaveFields::Exactly(entry, ';', 2, "formation entry");
         const int16_t id = fields.Int16(0);
@@ -303,8 +299,9 @@ clsMngBattle::SaveSection clsMngBattle::ParseSaveData(std::string_view strData) 
         const std::string_view flag = fields.Text(1);
         const std::optional<bool> open = TrimSpaces(flag) == flag ? TextToBoolean(flag) : std::nullopt;
         if (!open) throw SaveTextError("formation " + std::to_string(id) + "'s open flag \"" + std::string(fields.Text(1)) + "\"");
-        if (*open) section.open_lines.push_back(id);
+        if (formations_named.Take(id, FindLine(id) != nullptr) && *open) section.open_lines.push_back(id);
     }
+    formations_named.RequireAll(lines_.Count());
 
     for (const std::string_view entry : SaveRecords(parts.Text(2))) {
         clsUnit& unit = section.parties.emplace_back();
@@ -312,13 +309,28 @@ clsMngBattle::SaveSection clsMngBattle::ParseSaveData(std::string_view strData) 
         const auto same_leader = std::count_if(section.parties.begin(), section.parties.end(),
                                                [&](const clsUnit& other) { return other.PropID() == unit.PropID(); });
         if (same_leader > 1) throw SaveTextError("two parties led by person " + std::to_string(unit.PropID()));
+        // The party's formation is looked up for its name, picture and fitness every week.
+        if (FindLine(unit.PropLineID()) == nullptr) {
+            throw SaveTextError("the party of person " + std::to_string(unit.PropID()) + " has no formation of the tables");
+        }
     }
     return section;
 }
 
+void clsMngBattle::ApplySaveData(SaveSection section) {
+    for (std::size_t i = 0; i < research_sums_.size(); ++i) research_sums_[i].SetData(section.sums[i]);
+    for (clsLine& line : lines_) line.Init();
+    for (const int16_t id : section.open_lines) FindLine(id)->GetInitLine();
+    parties_.Clear();
+    for (clsUnit& unit : section.parties) {
+        const std::string key = IdKey(unit.PropID());
+        parties_.Add(key, std::move(unit));
+    }
+}
+
 bool clsMngBattle::CheckSaveData(std::string_view strData) const {
     try {
-        ParseSaveData(strData);
+        ReadSaveData(strData);
         return true;
     } catch (const GameError&) {
         return false;
@@ -327,17 +339,7 @@ bool clsMngBattle::CheckSaveData(std::string_view strData) const {
 
 void clsMngBattle::SetSaveData(std::string_view strData) {
     // The whole text is read before anything changes, so a damaged save leaves the game as it was.
-    SaveSection section = ParseSaveData(strData);
-    for (std::size_t i = 0; i < research_sums_.size(); ++i) research_sums_[i].SetData(section.sums[i]);
-    for (clsLine& line : lines_) line.Init();
-    for (const int16_t id : section.open_lines) {
-        if (clsLine* line = FindLine(id)) line->GetInitLine();
-    }
-    parties_.Clear();
-    for (clsUnit& unit : section.parties) {
-        const std::string key = IdKey(unit.PropID());
-        parties_.Add(key, std::move(unit));
-    }
+    ApplySaveData(ReadSaveData(strData));
 }
 
 // --- For development ----------------------------------------------------------------------------

@@ -47,12 +47,23 @@ public:
                      EffectPlayer& effects);
 
     // --- Save text ----------------------------------------------------------------------------
+    // A save text read and checked completely, ready to be applied.
+    struct SaveSection {
+        std::array<int32_t, 5> sums{};
+        std::vector<int16_t> open_lines;
+        std::vector<clsUnit> parties;
+    };
     // The research sums, the formations' open flags and the parties:
     // "5:3:0:0:0/1;True:2;False:3;True/4;30;25;87;3;12;9;0;name;1;45".
     std::string GetSaveData() const;
-    // Restores all three parts, or throws SaveTextError and changes nothing when the text is damaged.
+    // Reads and checks a save text against the tables, changing nothing; the first damage
+    // throws SaveTextError.
+    SaveSection ReadSaveData(std::string_view strData) const;
+    // Replaces the research sums, open flags and parties with a read section; cannot fail.
+    void ApplySaveData(SaveSection section);
+    // Both steps: throws SaveTextError and changes nothing when the text is damaged.
     void SetSaveData(std::string_view strData);
-    // Whether SetSaveData would take the text, so a loader can check every section first.
+    // Whether SetSaveData would take the text.
     bool CheckSaveData(std::string_view strData) const;
 
     // --- Formations and monsters --------------------------------------------------------------
@@ -122,8 +133,6 @@ public:
     const KeyedCollection<clsMonster>& Monsters() const { return monsters_; }
 
 private:
-    struct SaveSection;
-    SaveSection ParseSaveData(std::string_view strData) const;
     const clsLine* FindLine(int16_t LineID) const;
     clsLine* FindLine(int16_t LineID);
     void OpenLineByName(std::string_view name);

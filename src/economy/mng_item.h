@@ -97,9 +97,37 @@ public:
     std::optional<int16_t> GetProduceTop(int16_t Row, int16_t Col) const;
 
     // --- Economy save text --------------------------------------------------------------------
+    // A save text read and checked completely, ready to be applied.
+    struct SaveSection {
+        int32_t item_serial = 0;
+        int32_t factor_serial = 0;
+        int32_t population_points = 0;
+        int32_t affluence_points = 0;
+        std::vector<ProduceSaveFields> goods;                    // every goods kind
+        std::vector<int16_t> culture_received;                   // reward rows handed out
+        std::vector<int16_t> contribution_received;
+        struct HeldItem {
+            int16_t item;
+            int32_t serial;
+        };
+        std::vector<HeldItem> held;
+        std::vector<int16_t> queue;                              // technologies, first under research
+        struct Technology {
+            int16_t id;
+            int32_t progress;
+            bool acquired;
+        };
+        std::vector<Technology> technologies;                    // every technology
+        std::vector<clsProductFactor> factors;
+        std::vector<int16_t> open_materials;
+    };
     std::string GetSaveData() const;
-    // Restores the economy from its save text. The whole text is read and checked first; a
-    // damaged text throws SaveTextError and changes nothing.
+    // Reads and checks a save text against the tables, changing nothing; the first damage
+    // throws SaveTextError.
+    SaveSection ReadSaveData(std::string_view strData) const;
+    // Replaces the economy's state with a read section; cannot fail.
+    void ApplySaveData(SaveSection section);
+    // Both steps: a damaged text throws SaveTextError and changes nothing.
     void SetSaveData(std::string_view strData);
 
     // --- Technology research ------------------------------------------------------------------
@@ -152,6 +180,7 @@ public:
 
     // --- Read access for the screens and tests ------------------------------------------------
     const KeyedCollection<clsProduce>& ProduceRecords() const { return produce_records_; }
+    const KeyedCollection<clsItem>& ItemRecords() const { return item_records_; }
     const KeyedCollection<clsTechnology>& TechnologyRecords() const { return technology_records_; }
     const KeyedCollection<clsMaterial>& MaterialRecords() const { return material_records_; }
     const KeyedCollection<clsCultureList>& CultureRewards() const { return culture_rewards_; }

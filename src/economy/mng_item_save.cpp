@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
-#include <tuple>
 
 #include "economy/mng_item.h"
 #include "foundation/save_text.h"
@@ -53,26 +52,27 @@ std::string clsMngItem::GetSaveData() const {
     return text;
 }
 
-void clsMngItem::SetSaveData(std::string_view strData) {
-    // Everything is read and checked first; only a text that reads completely is applied.
+clsMngItem::SaveSection clsMngItem::ReadSaveData(std::string_view strData) const {
+    SaveSection section;
     const std::vector<std::string_view> parts = SplitText(strData, '/');
-    if (parts.size() < kParts) {
-        throw SaveTextError("the economy's section has " + std::to_string(parts.size()) + " parts, needs " +
+    if (parts.size() != kParts) {
+        throw SaveTextError("the economy's section has " + std::to_string(parts.size()) + " parts, not " +
                             std::to_string(kParts));
     }
 
-    const SaveFields counters = SaveFields::AtLeast(parts[0], ':', 4, "the economy's counters");
+    const SaveFields counters = SaveFields::Exactly(parts[0], ':', 4, "the economy's counters");
     auto counter = [&](std::size_t index, const char* what) {
         return NotNegative(SaveInt32(counters.Text(index), what), what);
     };
-    int32_t item_serial = Serial(counter(0, "item serial"), "the item serial");
-    int32_t factor_serial = Serial(counter(1, "factor serial"), "the factor serial");
-    const int32_t population_points = counter(2, "population points");
-    const int32_t affluence_points = counter(3, "affluence points");
+    section.item_serial = Serial(counter(0, "item serial"), "the item serial");
+    section.factor_serial = Serial(counter(1, "factor serial"), "the factor serial");
+    section.population_points = counter(2, "population points");
+    section.affluence_points = counter(3, "affluence points");
 
-    std::vector<ProduceSaveFields> goods;
+    // Every goods kind once; a record of a kind the tables lack is passed over.
+    SavedIds goods_named("goods kind");
     for (const std::string_view record : SaveRecords(parts[1])) {
-        const SaveFields fields = SaveFields::AtLeast(record, ';', 12, "goods record");
+        const SaveFields fields = SaveFields::Exactly(record, ';', 12, "goods record");
         ProduceSaveFields read;
         read.id = fields.Int16(0);
         read.auto_sell = fields.Boolean(1);
@@ -87,86 +87,90 @@ void clsMngItem::SetSaveData(std::string_view strData) {
         read.tax_charged = fields.Int32(10);
         read.keep_num = fields.Int32(11);
         if (read.keep_num < 0 || read.keep_num > 32767) throw SaveTextError("a keep count is outside 0 to 32767");
-        goods.push_back(read);
+        if (goods_named.Take(read.id, produce_records_.Contains(IdKey(read.id)))) section.goods.push_back(read);
     }
+    goods_named.RequireAll(produce_records_.Count());
 
-    auto read_flags = [](std::string_view part, const char* what) {
-        std::vector<std::pair<int16_t, bool>> flags;
+    // Every row, material or technology of the tables once; IDs the tables lack are passed over.
+    auto read_flags = [](std::string_view part, const auto& records, const char* what, std::vector<int16_t>& set) {
+        SavedIds named(what);
         for (const std::string_view record : SaveRecords(part)) {
-            const SaveFields fields = SaveFields::AtLeast(record, ';', 2, what);
-            flags.emplace_back(fields.Int16(0), fields.Boolean(1));
+            const SaveFields fields = SaveFields::Exactly(record, ';', 2, std::string(what) + " record");
+            const int16_t id = fields.Int16(0);
+            const bool flag = fields.Boolean(1);
+            if (named.Take(id, records.Contains(IdKey(id))) && flag) set.push_back(id);
         }
-        return flags;
+        named.RequireAll(records.Count());
     };
-    const auto culture = read_flags(parts[2], "culture reward record");
-    const auto contribution = read_flags(parts[3], "contribution reward record");
+    read_flags(parts[2], culture_rewards_, "culture reward", section.culture_received);
+    read_flags(parts[3], contribution_rewards_, "contribution reward", section.contribution_received);
 
-    std::vector<std::pair<int16_t, int32_t>> held;
     std::set<int32_t> serials;
     for (const std::string_view record : SaveRecords(parts[4])) {
-        const SaveFields fields = SaveFields::AtLeast(record, ';', 2, "held item record");
+        const SaveFields fields = SaveFields::Exactly(record, ';', 2, "held item record");
         const int16_t item_id = fields.Int16(0);
         const int32_t serial = Serial(fields.Int32(1), "an item serial");
         // Every later list and name lookup needs the item, and serials key the held items.
         if (!item_records_.Contains(IdKey(item_id))) throw SaveTextError("a held item names no item");
         if (!serials.insert(serial).second) throw SaveTextError("two held items share a serial");
-        held.emplace_back(item_id, serial);
+        section.held.push_back({item_id, serial});
     }
-    if (held.size() > kMostHeldItems) throw SaveTextError("more than 100 items are held");
+    if (section.held.size() > kMostHeldItems) throw SaveTextError("more than 100 items are held");
 
-    std::vector<int16_t> queue;
     for (const std::string_view record : SaveRecords(parts[5])) {
-        const int16_t id = SaveFields::AtLeast(record, ';', 1, "queue record").Int16(0);
+        const int16_t id = SaveFields::Exactly(record, ';', 1, "queue record").Int16(0);
         if (!technology_records_.Contains(IdKey(id))) throw SaveTextError("the queue names no technology");
-        if (std::find(queue.begin(), queue.end(), id) != queue.end()) throw SaveTextError("the queue repeats a technology");
-        queue.push_back(id);
+        if (std::find(section.queue.begin(), section.queue.end(), id) != section.queue.end()) {
+            throw SaveTextError("the queue repeats a technology");
+        }
+        section.queue.push_back(id);
     }
 
-    std::vector<std::tuple<int16_t, int32_t, bool>> technologies;
+    SavedIds technologies_named("technology");
     for (const std::string_view record : SaveRecords(parts[6])) {
-        const SaveFields fields = SaveFields::AtLeast(record, ';', 3, "technology record");
-        technologies.emplace_back(fields.Int16(0), NotNegative(fields.Int32(1), "research progress"), fields.Boolean(2));
+        const SaveFields fields = SaveFields::Exactly(record, ';', 3, "technology record");
+        const SaveSection::Technology technology{fields.Int16(0), NotNegative(fields.Int32(1), "research progress"),
+                                                 fields.Boolean(2)};
+        if (technologies_named.Take(technology.id, technology_records_.Contains(IdKey(technology.id)))) {
+            section.technologies.push_back(technology);
+        }
     }
+    technologies_named.RequireAll(technology_records_.Count());
 
-    std::vector<clsProductFactor> factors;
     std::set<int32_t> factor_ids;
     for (const std::string_view record : SaveRecords(parts[7])) {
-        const SaveFields fields = SaveFields::AtLeast(record, ';', 4, "product factor record");
+        const SaveFields fields = SaveFields::Exactly(record, ';', 4, "product factor record");
         clsProductFactor factor;
         factor.PropID(Serial(fields.Int32(0), "a product factor ID"));
         factor.PropCount(fields.Int16(1));
         factor.PropFactor(fields.Int32(2));
         factor.PropProductType(fields.Int32(3));
         if (!factor_ids.insert(factor.PropID()).second) throw SaveTextError("two product factors share an ID");
-        factors.push_back(factor);
+        section.factors.push_back(factor);
     }
 
-    const auto materials = read_flags(parts[8], "material record");
+    read_flags(parts[8], material_records_, "material", section.open_materials);
 
     // Serials must stay unique after the load: the next ones start above every restored one.
     auto above = [](int32_t restored, int32_t& next) { next = std::max(next, restored + 1); };
-    for (const auto& entry : held) above(entry.second, item_serial);
-    for (const clsProductFactor& factor : factors) above(factor.PropID(), factor_serial);
+    for (const auto& entry : section.held) above(entry.serial, section.item_serial);
+    for (const clsProductFactor& factor : section.factors) above(factor.PropID(), section.factor_serial);
+    return section;
+}
 
-    // --- Apply: nothing below can fail. ---
-    item_serial_ = item_serial;
-    factor_serial_ = factor_serial;
-    population_points_.SetData(population_points);
-    affluence_points_.SetData(affluence_points);
+void clsMngItem::ApplySaveData(SaveSection section) {
+    item_serial_ = section.item_serial;
+    factor_serial_ = section.factor_serial;
+    population_points_.SetData(section.population_points);
+    affluence_points_.SetData(section.affluence_points);
 
-    for (const ProduceSaveFields& read : goods) {
-        if (clsProduce* record = produce_records_.Find(IdKey(read.id))) record->SetSaveData(read);
-    }
+    for (const ProduceSaveFields& read : section.goods) produce_records_.Item(IdKey(read.id)).SetSaveData(read);
     for (clsCultureList& row : culture_rewards_) row.Init();
-    for (const auto& [id, received] : culture) {
-        if (clsCultureList* row = culture_rewards_.Find(IdKey(id)); row != nullptr && received) row->GetItem();
-    }
+    for (const int16_t id : section.culture_received) culture_rewards_.Item(IdKey(id)).GetItem();
     for (clsContributionList& row : contribution_rewards_) row.Init();
-    for (const auto& [id, received] : contribution) {
-        if (clsContributionList* row = contribution_rewards_.Find(IdKey(id)); row != nullptr && received) row->GetItem();
-    }
+    for (const int16_t id : section.contribution_received) contribution_rewards_.Item(IdKey(id)).GetItem();
     held_items_.Clear();
-    for (const auto& [item_id, serial] : held) {
+    for (const auto& [item_id, serial] : section.held) {
         clsGetGridData row;
         row.SetCols(1);
         row.Data(0, std::to_string(item_id));
@@ -174,18 +178,17 @@ void clsMngItem::SetSaveData(std::string_view strData) {
         held_items_.Add(IdKey(serial), std::move(row));
     }
     research_queue_.Clear();
-    for (const int16_t id : queue) QueueTech(id, false);
-    for (const auto& [id, progress, flag] : technologies) {
-        if (clsTechnology* technology = technology_records_.Find(IdKey(id))) {
-            technology->SetSaveData(std::min(progress, technology->propResearch()), flag);
-        }
+    for (const int16_t id : section.queue) QueueTech(id, false);
+    for (const auto& [id, progress, acquired] : section.technologies) {
+        clsTechnology& technology = technology_records_.Item(IdKey(id));
+        technology.SetSaveData(std::min(progress, technology.propResearch()), acquired);
     }
     product_factors_.Clear();
-    for (const clsProductFactor& factor : factors) product_factors_.Add(IdKey(factor.PropID()), factor);
+    for (const clsProductFactor& factor : section.factors) product_factors_.Add(IdKey(factor.PropID()), factor);
     for (clsMaterial& material : material_records_) material.Init();
-    for (const auto& [id, open] : materials) {
-        if (clsMaterial* material = material_records_.Find(IdKey(id)); material != nullptr && open) material->OpenMaterial();
-    }
+    for (const int16_t id : section.open_materials) material_records_.Item(IdKey(id)).OpenMaterial();
 }
+
+void clsMngItem::SetSaveData(std::string_view strData) { ApplySaveData(ReadSaveData(strData)); }
 
 }  // namespace ruvo

@@ -57,6 +57,19 @@ bool SaveBoolean(std::string_view text, std::string_view what) {
     Refuse(what, text, "True or False");
 }
 
+bool SavedIds::Take(const std::string& id, bool known) {
+    if (!known) return false;
+    if (!seen_.insert(id).second) throw SaveTextError(what_ + " " + id + " is named twice");
+    return true;
+}
+
+void SavedIds::RequireAll(std::size_t table_count) const {
+    if (seen_.size() != table_count) {
+        throw SaveTextError(what_ + ": " + std::to_string(seen_.size()) + " of the " + std::to_string(table_count) +
+                            " records are named");
+    }
+}
+
 SaveFields::SaveFields(std::string_view text, char separator, std::string what)
     : fields_(SplitText(text, separator)), what_(std::move(what)) {}
 
@@ -65,15 +78,6 @@ SaveFields SaveFields::Exactly(std::string_view text, char separator, std::size_
     if (fields.Count() != count) {
         throw SaveTextError(fields.what_ + " \"" + std::string(text) + "\" has " + std::to_string(fields.Count()) +
                             " pieces, not " + std::to_string(count));
-    }
-    return fields;
-}
-
-SaveFields SaveFields::AtLeast(std::string_view text, char separator, std::size_t count, std::string what) {
-    SaveFields fields(text, separator, std::move(what));
-    if (fields.Count() < count) {
-        throw SaveTextError(fields.what_ + " \"" + std::string(text) + "\" has " + std::to_string(fields.Count()) +
-                            " pieces, needs " + std::to_string(count));
     }
     return fields;
 }

@@ -1,7 +1,7 @@
 #include "game/game_session.h"
 
-#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/common_routines.h"
@@ -15,6 +15,38 @@ namespace {
 
 constexpr std::size_t kBodySections = 6;
 constexpr std::string_view kBodyEnd = "Ending";
+// A saved talent's fields: ID, action, area, row, column, ..., request last.
+constexpr std::size_t kTalentAction = 1, kTalentArea = 2, kTalentRow = 3, kTalentCol = 4, kTalentRequest = 10;
+constexpr int32_t kExploration = 3;
+constexpr int32_t kSubjugation = 6;
+
+// The key of a map tile in the kingdom's tile collection.
+std::string TileKey(int32_t area, int32_t row, int32_t col) {
+    return "ID" + std::to_string(area) + ":" + std::to_string(row) + ":" + std::to_string(col);
+}
+
+// Each section reads well on its own; these are the lookups of a later week that cross from one
+// section into another manager's tables: an explorer's tile is on the map, a hunter's request is
+// in the tables, and an item buried in a tile is one the economy can hand out when it is found.
+void CheckSectionsAgree(const clsMngHuman::SaveSection& people, const clsMngKingdom::SaveSection& kingdom,
+                        const clsMngKingdom& kingdom_tables, const clsMngItem& item_tables) {
+    for (const auto& talent : people.talents) {
+        const int32_t action = talent[kTalentAction];
+        if (action == kExploration &&
+            !kingdom_tables.Tiles().Contains(TileKey(talent[kTalentArea], talent[kTalentRow], talent[kTalentCol]))) {
+            throw SaveTextError("an explorer is bound for a place off the map");
+        }
+        if (action == kSubjugation && !kingdom_tables.Quests().Contains(IdKey(talent[kTalentRequest]))) {
+            throw SaveTextError("a hunter is out on a request the tables lack");
+        }
+    }
+    for (const auto& tile : kingdom.tiles) {
+        const int16_t item = tile.fields[0];
+        if (item != 0 && !item_tables.ItemRecords().Contains(IdKey(item))) {
+            throw SaveTextError("a tile holds item " + std::to_string(item) + ", which the tables lack");
+        }
+    }
+}
 
 // Keeps every table the loader hands on, by its number.
 class TableCollector final : public GameDataReceiver {
@@ -36,9 +68,7 @@ GameSession::GameSession(RandomSource& game_random, RandomSource& pool_random, C
       items_(game_random, pool_random),
       battle_(game_random, pool_random),
       kingdom_(game_random, pool_random, settings_),
-      people_(game_random, pool_random, settings_, clock),
-      item_checker_(checker_random_, checker_random_),
-      kingdom_checker_(checker_random_, checker_random_, settings_) {}
+      people_(game_random, pool_random, settings_, clock) {}
 
 void GameSession::Wire(FightRequests& fights, MapNotices& map_notices) {
     items_.Wire(kingdom_, people_, map_notices, weekly_random_);
@@ -56,8 +86,6 @@ void GameSession::LoadTables(const GameTables& tables) {
     hand(kingdom_, kKingdomTables);
     hand(people_, kPeopleTables);
     items_.CheckTables();
-    hand(item_checker_, kItemTables);
-    hand(kingdom_checker_, kKingdomTables);
 }
 
 bool GameSession::LoadGameData(const std::filesystem::path& program_folder, clsFile& file) {
@@ -96,40 +124,20 @@ bool GameSession::SetSaveBody(std::string_view body) {
     if (sections.size() != kBodySections || sections[5] != kBodyEnd) return false;
     const std::optional<int32_t> weekly = ParseInt32(sections[4]);
     if (!weekly || *weekly < 1 || *weekly > 25) return false;
-    if (!battle_.CheckSaveData(sections[0]) || !people_.CheckSaveData(sections[2])) return false;
     try {
-        item_checker_.SetSaveData(sections[1]);
-    } catch (const GameError&) {
-        return false;
-    }
-    if (!kingdom_checker_.SetSaveData(sections[3])) return false;
+        clsMngBattle::SaveSection battle = battle_.ReadSaveData(sections[0]);
+        clsMngItem::SaveSection items = items_.ReadSaveData(sections[1]);
+        clsMngHuman::SaveSection people = people_.ReadSaveData(sections[2]);
+        clsMngKingdom::SaveSection kingdom = kingdom_.ReadSaveData(sections[3]);
+        CheckSectionsAgree(people, kingdom, kingdom_, items_);
 
-    // Every section has been read. Should a manager still refuse its section, the sections
-    // applied before it are put back from a copy of the running game taken here, so the game is
-    // never left half loaded.
-    const std::string old_items = items_.GetSaveData();
-    const std::string old_kingdom = kingdom_.GetSaveData();
-    const std::string old_people = people_.GetSaveData();
-    std::vector<std::function<void()>> undo;
-    auto roll_back = [&] {
-        for (auto it = undo.rbegin(); it != undo.rend(); ++it) (*it)();
+        // Every section has been read: nothing below can fail.
+        items_.ApplySaveData(std::move(items));
+        kingdom_.ApplySaveData(std::move(kingdom));
+        people_.ApplySaveData(std::move(people));
+        battle_.ApplySaveData(std::move(battle));
+    } catch (const SaveTextError&) {
         return false;
-    };
-
-    try {
-        items_.SetSaveData(sections[1]);
-    } catch (const GameError&) {
-        return false;
-    }
-    undo.push_back([&] { items_.SetSaveData(old_items); });
-    if (!kingdom_.SetSaveData(sections[3])) return roll_back();
-    undo.push_back([&] { kingdom_.SetSaveData(old_kingdom); });
-    if (!people_.SetSaveData(sections[2])) return roll_back();
-    undo.push_back([&] { people_.SetSaveData(old_people); });
-    try {
-        battle_.SetSaveData(sections[0]);
-    } catch (const GameError&) {
-        return roll_back();
     }
     weekly_random_.SetData(*weekly);
     return true;

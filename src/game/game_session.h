@@ -56,7 +56,8 @@ public:
     std::string GetSaveBody() const;
     // Restores a save body completely, or refuses it (false) and changes nothing: it must hold
     // exactly six sections ending with "Ending", a weekly random value 1 to 25, and four sections
-    // that their managers read.
+    // that their managers read and that agree with each other. Every section is read before any
+    // is applied.
     bool SetSaveBody(std::string_view body);
 
     clsMngItem& Items() { return items_; }
@@ -79,14 +80,6 @@ private:
     clsMngBattle battle_;
     clsMngKingdom kingdom_;
     clsMngHuman people_;
-
-    // The economy and the kingdom read their save sections only while applying them. Copies of
-    // the two managers, loaded with the same tables and wired to nothing, read a loaded body's
-    // sections first, so every section is known good before the running game changes. They draw
-    // from a source of their own and never touch the game's.
-    SeededRandom checker_random_{1};
-    clsMngItem item_checker_;
-    clsMngKingdom kingdom_checker_;
 };
 
 }  // namespace ruvo

@@ -188,9 +188,42 @@ public:
     std::string GetSubMenuTips(int16_t index, std::string_view msg_type) const;
 
     // --- Save text ------------------------------------------------------------------------------
+    // A save text read and checked completely, ready to be applied.
+    struct SaveSection {
+        std::array<int32_t, 8> values{};  // population .. week counter, in save order
+        std::string army_research;
+        int16_t quest_id = 0;
+        bool quest_done = false;
+        int16_t history_count = 0;
+        int16_t next_construction_id = 0;
+        struct Tile {
+            std::size_t position;               // in the tile collection
+            std::array<int16_t, 6> fields;      // item, research, building, material, party, land
+        };
+        std::vector<Tile> tiles;                // every tile of the map
+        struct Building {
+            int16_t id, construct, constructer, build;
+            int32_t exp;
+            int16_t investment;
+            int32_t land_type;
+        };
+        std::vector<Building> buildings;
+        struct Milestone {
+            std::size_t position;               // in the milestone list
+            int32_t turn;
+            int16_t count;
+        };
+        std::vector<Milestone> milestones;      // every milestone of the tables
+        std::vector<int16_t> open_areas;
+        std::vector<int16_t> open_constructs;
+    };
     std::string GetSaveData() const;
-    // Restores the kingdom from a save text. A text that does not read completely is refused
-    // with false and nothing changes.
+    // Reads and checks a save text against the tables, changing nothing; the first damage
+    // throws SaveTextError.
+    SaveSection ReadSaveData(std::string_view strData) const;
+    // Replaces the kingdom's state with a read section; cannot fail.
+    void ApplySaveData(SaveSection section);
+    // Both steps: a text that does not read completely is refused with false and nothing changes.
     bool SetSaveData(std::string_view strData);
 
     // --- Records, for the screens and dialogs ---------------------------------------------------
@@ -209,8 +242,6 @@ public:
     int16_t NextHistoryCount() const { return history_count_; }
 
 private:
-    struct SavedState;  // a save text read completely, before anything is applied
-
     clsHiddenData* Store(std::string_view key);
     const clsHiddenData* Store(std::string_view key) const;
     int32_t Value(std::string_view key) const;
@@ -248,9 +279,6 @@ private:
     void LoadOrdered(std::vector<Record>& records, const std::string& data);
     template <typename Record>
     void CheckRecord(const Record& record, int line_number) const;
-
-    bool ReadSave(std::string_view text, SavedState& state) const;
-    void ApplySave(SavedState& state);
 
     RandomSource& random_;
     RandomSource& pool_random_;

@@ -40,7 +40,6 @@ class KingdomServices;
 class ItemServices;
 class BattleServices;
 class clsUnit;
-struct PeopleSave;
 
 class clsMngHuman final : public PeopleServices, public GameDataReceiver {
 public:
@@ -82,10 +81,30 @@ public:
                   const std::array<int16_t, 6>& arrBonus);
 
     // --- Save text ----------------------------------------------------------------------------
+    // A save text read and checked completely, ready to be applied.
+    struct SaveSection {
+        std::string play_time;
+        int16_t rank = 0;
+        std::array<int32_t, 9> counters{};  // money .. improvement, in save order
+        bool accepted = false;
+        int16_t accepted_id = 0;
+        std::vector<PersonSave> persons;    // every person of the tables, the player included
+        std::vector<int16_t> appeared;
+        std::vector<std::array<int32_t, kTalentSaveFields>> talents;
+        std::string player_name;
+        int16_t player_age = 0;
+        int16_t player_occupation = 0;
+        std::vector<std::pair<int16_t, bool>> proposals;  // every proposal: ID, selected
+    };
     std::string GetSaveData() const;
-    // Whether the text reads completely (every part, field, number, name and ID).
+    // Reads and checks a save text against the tables (every part, field, number, name and ID),
+    // changing nothing; the first damage throws SaveTextError.
+    SaveSection ReadSaveData(std::string_view strData) const;
+    // Replaces the state with a read section; the play time counts on from now. Cannot fail.
+    void ApplySaveData(SaveSection section);
+    // Whether the text reads completely.
     bool CheckSaveData(std::string_view strData) const;
-    // Restores the state from a save text. A damaged text is refused (False) and changes nothing.
+    // Both steps: a damaged text is refused (False) and changes nothing.
     bool SetSaveData(std::string_view strData);
 
     // --- People lists -------------------------------------------------------------------------
@@ -169,10 +188,6 @@ private:
     void ChangeStore(clsHiddenData& store, int32_t value, int32_t mode);
     int32_t PlayerAge() const;
     int32_t SecondsPlayed() const;
-    // Save text
-    std::optional<PeopleSave> ParseSaveData(std::string_view strData) const;
-    // The same, throwing SaveTextError where ParseSaveData gives nothing.
-    PeopleSave ReadSaveData(std::string_view strData) const;
     // Persons
     const clsHuman* FindPerson(int16_t id) const;
     clsHuman* FindPerson(int16_t id);

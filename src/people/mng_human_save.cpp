@@ -2,6 +2,7 @@
 // appeared IDs, talents, the player, proposals). Reading checks the whole text first and changes
 // nothing when any part is damaged.
 
+#include <algorithm>
 #include <set>
 
 #include "foundation/save_text.h"
@@ -10,21 +11,6 @@
 #include "platform/encoding.h"
 
 namespace ruvo {
-
-struct PeopleSave {
-    std::string play_time;
-    int16_t rank = 0;
-    std::array<int32_t, 9> counters{};  // money .. improvement, in save order
-    bool accepted = false;
-    int16_t accepted_id = 0;
-    std::vector<PersonSave> persons;
-    std::vector<int16_t> appeared;
-    std::vector<std::array<int32_t, kTalentSaveFields>> talents;
-    std::string player_name;
-    int16_t player_age = 0;
-    int16_t player_occupation = 0;
-    std::vector<std::pair<int16_t, bool>> proposals;
-};
 
 namespace {
 
@@ -69,16 +55,8 @@ std::string clsMngHuman::GetSaveData() const {
     return Join(parts, "/");
 }
 
-std::optional<PeopleSave> clsMngHuman::ParseSaveData(std::string_view strData) const {
-    try {
-        return ReadSaveData(strData);
-    } catch (const SaveTextError&) {
-        return std::nullopt;
-    }
-}
-
-PeopleSave clsMngHuman::ReadSaveData(std::string_view strData) const {
-    PeopleSave save;
+clsMngHuman::SaveSection clsMngHuman::ReadSaveData(std::string_view strData) const {
+    SaveSection save;
     const SaveFields parts = SaveFields::Exactly(strData, '/', 7, "people section");
 
     // 0: play time h:m:s.
@@ -96,21 +74,25 @@ PeopleSave clsMngHuman::ReadSaveData(std::string_view strData) const {
     save.accepted = counters.Boolean(10);
     save.accepted_id = counters.Int16(11);
 
-    // 2: persons, by IDs the tables hold, each once; the player's entry must be there.
-    std::set<int16_t> seen;
+    // 2: persons, every one of the tables (the player too) once; an entry of a person the tables
+    // lack is passed over.
+    SavedIds persons_named("person");
     for (const std::string_view entry : Entries(parts.Text(2), "persons")) {
         const SaveFields f = SaveFields::Exactly(entry, ';', 9, "person");
         PersonSave p;
         p.id = f.Int16(0);
         const clsHuman* person = FindPerson(p.id);
-        if (person == nullptr || !seen.insert(p.id).second) throw SaveTextError("person " + std::to_string(p.id));
         p.effect = f.Int32(1, 0, INT32_MAX);
         p.dead = f.Boolean(2);
-        const int32_t cap = p.id == 0 ? int32_t{1} << 30 : person->ExpCap();
+        const int32_t cap = person == nullptr ? INT32_MAX : p.id == 0 ? int32_t{1} << 30 : person->ExpCap();
         for (std::size_t s = 0; s < p.exp.size(); ++s) p.exp[s] = f.Int32(3 + s, 0, cap);
-        save.persons.push_back(p);
+        if (persons_named.Take(p.id, person != nullptr)) save.persons.push_back(p);
     }
-    if (!seen.contains(0)) throw SaveTextError("the player's person entry is missing");
+    if (FindPerson(0) == nullptr || std::none_of(save.persons.begin(), save.persons.end(),
+                                                 [](const PersonSave& p) { return p.id == 0; })) {
+        throw SaveTextError("the player's person entry is missing");
+    }
+    persons_named.RequireAll(colHuman_.Count());
 
     // 3: appeared people.
     std::set<int16_t> appeared_seen;
@@ -151,55 +133,65 @@ PeopleSave clsMngHuman::ReadSaveData(std::string_view strData) const {
     // Pay, training and the occupation counts look the player's occupation up.
     if (OccupationNameByID(save.player_occupation).empty()) throw SaveTextError("the player's occupation");
 
-    // 6: proposals' selections.
-    std::set<int16_t> proposal_seen;
+    // 6: proposals' selections, every proposal of the tables once; one the tables lack is passed over.
+    SavedIds proposals_named("proposal");
     for (const std::string_view entry : Entries(parts.Text(6), "proposals")) {
         const SaveFields f = SaveFields::Exactly(entry, ';', 2, "proposal");
         const int16_t id = f.Int16(0);
         const bool selected = f.Boolean(1);
-        if (!colProposal_.Contains(IdKey(id)) || !proposal_seen.insert(id).second) {
-            throw SaveTextError("proposal " + std::to_string(id));
-        }
-        save.proposals.emplace_back(id, selected);
+        if (proposals_named.Take(id, colProposal_.Contains(IdKey(id)))) save.proposals.emplace_back(id, selected);
     }
+    proposals_named.RequireAll(colProposal_.Count());
     return save;
 }
 
-bool clsMngHuman::CheckSaveData(std::string_view strData) const { return ParseSaveData(strData).has_value(); }
+bool clsMngHuman::CheckSaveData(std::string_view strData) const {
+    try {
+        ReadSaveData(strData);
+        return true;
+    } catch (const SaveTextError&) {
+        return false;
+    }
+}
 
 bool clsMngHuman::SetSaveData(std::string_view strData) {
-    const std::optional<PeopleSave> save = ParseSaveData(strData);
-    if (!save) return false;
+    try {
+        ApplySaveData(ReadSaveData(strData));
+        return true;
+    } catch (const SaveTextError&) {
+        return false;
+    }
+}
 
+void clsMngHuman::ApplySaveData(SaveSection section) {
     dtPlayStart_ = clock_.Milliseconds();
     cPlayTime_ = clsTime();
-    cPlayTime_.SetInitTime(save->play_time);
+    cPlayTime_.SetInitTime(section.play_time);
 
-    intPlayerRank_ = save->rank;
+    intPlayerRank_ = section.rank;
     clsHiddenData* const stores[] = {&hdMoney_, &hdCulture_, &hdCurContribution_, &hdTotalContribution_, &hdSoldier_,
                                      &hdLand_,  &hdPay_,     &hdStorage_,         &hdImprovement_};
-    for (std::size_t i = 0; i < save->counters.size(); ++i) stores[i]->SetData(save->counters[i]);
-    blProposalAccepted_ = save->accepted;
-    intAcceptedProposal_ = save->accepted_id;
+    for (std::size_t i = 0; i < section.counters.size(); ++i) stores[i]->SetData(section.counters[i]);
+    blProposalAccepted_ = section.accepted;
+    intAcceptedProposal_ = section.accepted_id;
     blProposalCharged_ = false;
 
     // The player first: new stores keyed by the name, filled by the player's entry below.
-    Player().PlayerSaveDataSet(save->player_name, save->player_age, save->player_occupation);
+    Player().PlayerSaveDataSet(section.player_name, section.player_age, section.player_occupation);
     for (clsHuman& person : colHuman_) person.ClearRecording();
-    for (const PersonSave& entry : save->persons) FindPerson(entry.id)->SetSaveData(entry);
+    for (const PersonSave& entry : section.persons) FindPerson(entry.id)->SetSaveData(entry);
 
     colAppearHuman_.Clear();
-    for (const int16_t id : save->appeared) AddAppearHuman(id);
+    for (const int16_t id : section.appeared) AddAppearHuman(id);
 
     colTalent_.Clear();
-    for (const auto& fields : save->talents) {
+    for (const auto& fields : section.talents) {
         clsActiveHuman talent;
         talent.SetSaveData(fields);
         colTalent_.Add(IdKey(talent.PropID()), std::move(talent));
     }
 
-    for (const auto& [id, selected] : save->proposals) colProposal_.Item(IdKey(id)).SetSaveData(selected);
-    return true;
+    for (const auto& [id, selected] : section.proposals) colProposal_.Item(IdKey(id)).SetSaveData(selected);
 }
 
 }  // namespace ruvo

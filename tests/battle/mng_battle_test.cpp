@@ -395,7 +395,8 @@ TEST_F(BattleManagerTest, SaveTextRoundTripsWithParties) {
 }
 
 TEST_F(BattleManagerTest, SaveTextReadsOpenFlagsLikeTheGameAndSkipsEmptyEntries) {
-    manager_.SetSaveData("0:0:0:0:0/1;true::2;-1:3;0:99;True:4;False/");
+    manager_.SetSaveData(
+        "0:0:0:0:0/1;true::2;-1:3;0:99;True:4;False:5;0:6;0:7;0:8;0:9;0:10;0:11;0:12;0:13;0/");
     EXPECT_EQ(OpenLines(manager_), (std::vector<std::string>{"無陣", "防壁陣"}))
         << "numbers count as Booleans, formations not in the table are passed over";
 }
@@ -423,6 +424,26 @@ TEST_F(BattleManagerTest, DamagedSaveTextIsRefusedAndChangesNothing) {
         "0:0:0:0:0/1;True/4;30;25;87;3;12;9;0;a;1;45:4;30;25;87;3;12;9;0;b;1;45",  // one leader twice
     };
     for (const char* text : damaged) {
+        EXPECT_FALSE(manager_.CheckSaveData(text)) << text;
+        EXPECT_THROW(manager_.SetSaveData(text), GameError) << text;
+        EXPECT_EQ(manager_.GetSaveData(), before) << text;
+    }
+    // Every formation is named once, and a party marches in a formation of the tables.
+    const std::string sums = before.substr(0, before.find('/'));
+    const std::string formations = before.substr(before.find('/') + 1, before.rfind('/') - before.find('/') - 1);
+    const std::string parties = before.substr(before.rfind('/') + 1);
+    const std::string incomplete[] = {
+        sums + "/" + formations.substr(formations.find(':') + 1) + "/" + parties,          // formation 1 left out
+        sums + "/1;True:" + formations + "/" + parties,                                    // formation 1 twice
+        sums + "/" + formations + "/" + parties.substr(0, parties.rfind(";2;20")) + ";99;20",  // an unknown formation
+        // Damaged parties behind a whole formation part.
+        sums + "/" + formations + "/4;30;25;87;3;12;9;0;name;1",                          // ten fields
+        sums + "/" + formations + "/4;30;25;87;3;12;9;0;name;1;45;0",                     // twelve fields
+        sums + "/" + formations + "/4;30;25;87;3;12;9;0;a;1;45:4;30;25;87;3;12;9;0;b;1;45",  // one leader twice
+    };
+    ASSERT_TRUE(parties.ends_with(";2;20"));
+    ASSERT_TRUE(manager_.CheckSaveData(sums + "/" + formations + "/" + parties));
+    for (const std::string& text : incomplete) {
         EXPECT_FALSE(manager_.CheckSaveData(text)) << text;
         EXPECT_THROW(manager_.SetSaveData(text), GameError) << text;
         EXPECT_EQ(manager_.GetSaveData(), before) << text;

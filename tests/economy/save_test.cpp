@@ -97,14 +97,16 @@ TEST_F(SaveTest, HeldItemsAndFactorsKeepTheirKeysAndNextSerialsStayAbove) {
     EXPECT_EQ(item.GetProductFactor(3), 1);
 }
 
-TEST_F(SaveTest, RecordsOfUnknownIdsArePassedOverAndExtrasIgnored) {
-    std::string text = item.GetSaveData();
-    text = WithPart(text, 1, "99;True;1;1;1;True;1;1;1;1;1;1:2;True;11;3;0;False;40;12;7;2;5;1;extra");
-    text = WithPart(text, 2, "9;True:1;True");
-    item.SetSaveData(text + "/more");
-    EXPECT_EQ(Goods(2).GetSaveData(), "2;True;11;3;0;False;40;12;7;2;5;1");
-    EXPECT_EQ(Goods(1).PropCurPrice(), 100) << "a goods kind without a record keeps its state";
-    EXPECT_TRUE(item.CultureRewards().At(0).PropFLG());
+TEST_F(SaveTest, RecordsOfUnknownIdsArePassedOver) {
+    NewGame("学者");
+    const std::string good = item.GetSaveData();
+    const auto parts = SplitText(good, '/');
+    std::string text = WithPart(good, 1, "99;True;1;1;1;True;1;1;1;1;1;1:" + std::string(parts[1]));
+    text = WithPart(text, 2, std::string(parts[2]) + ":9;True");
+    text = WithPart(text, 6, "77;5;True:" + std::string(parts[6]));
+    text = WithPart(text, 8, std::string(parts[8]) + ":40;True");
+    item.SetSaveData(text);
+    EXPECT_EQ(item.GetSaveData(), good);
 }
 
 TEST_F(SaveTest, ADamagedTextIsRefusedAndChangesNothing) {
@@ -146,6 +148,23 @@ TEST_F(SaveTest, ADamagedTextIsRefusedAndChangesNothing) {
         {"factor ID at its end", WithPart(good, 7, "2147483647;2;1;3")},
         {"material flag", WithPart(good, 8, "1;1")},
         {"empty text", ""},
+        // Every record the game writes is named once with exactly its fields.
+        {"ten parts", good + "/more"},
+        {"five counters", WithPart(good, 0, std::string(parts[0]) + ":0")},
+        {"goods kind left out", WithPart(good, 1, std::string(parts[1].substr(parts[1].find(':') + 1)))},
+        {"goods kind twice", WithPart(good, 1, std::string(parts[1]) + ":" + std::string(parts[1].substr(0, parts[1].find(':'))))},
+        {"goods record of 13 fields", WithPart(good, 1, std::string(parts[1]) + ";extra")},
+        {"culture reward left out", WithPart(good, 2, std::string(parts[2].substr(parts[2].find(':') + 1)))},
+        {"contribution reward twice", WithPart(good, 3, std::string(parts[3]) + ":1;False")},
+        {"reward record of three fields", WithPart(good, 2, std::string(parts[2]) + ";x")},
+        {"held item of three fields", WithPart(good, 4, "1;3;0")},
+        {"queue record of two fields", WithPart(good, 5, "1;0")},
+        {"technology left out", WithPart(good, 6, std::string(parts[6].substr(parts[6].find(':') + 1)))},
+        {"technology twice", WithPart(good, 6, std::string(parts[6]) + ":1;0;False")},
+        {"technology record of four fields", WithPart(good, 6, std::string(parts[6]) + ";0")},
+        {"factor of five fields", WithPart(good, 7, "1;2;1;3;0")},
+        {"material left out", WithPart(good, 8, std::string(parts[8].substr(parts[8].find(':') + 1)))},
+        {"material twice", WithPart(good, 8, std::string(parts[8]) + ":1;False")},
     };
     for (const Case& c : cases) {
         EXPECT_THROW(item.SetSaveData(c.text), SaveTextError) << c.what;

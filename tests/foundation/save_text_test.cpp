@@ -30,13 +30,11 @@ TEST(SaveText, WriterAndReaderAgree) {
     EXPECT_FALSE(second.Boolean(1));
 }
 
-TEST(SaveText, PieceCountsAreCheckedExactlyOrAsALeast) {
+TEST(SaveText, PieceCountsAreCheckedExactly) {
     EXPECT_EQ(SaveFields::Exactly("1;2;3", ';', 3, "r").Count(), 3u);
     EXPECT_THROW(SaveFields::Exactly("1;2;3", ';', 2, "r"), SaveTextError);
     EXPECT_THROW(SaveFields::Exactly("1;2", ';', 3, "r"), SaveTextError);
-    EXPECT_EQ(SaveFields::AtLeast("1;2;3", ';', 2, "r").Text(2), "3");
-    EXPECT_THROW(SaveFields::AtLeast("1", ';', 2, "r"), SaveTextError);
-    EXPECT_THROW(SaveFields::AtLeast("", ';', 2, "r"), SaveTextError);
+    EXPECT_THROW(SaveFields::Exactly("", ';', 2, "r"), SaveTextError);
 }
 
 TEST(SaveText, NumbersAndBooleansReadStrictly) {
@@ -66,6 +64,22 @@ TEST(SaveText, TheErrorNamesThePieceAndItsText) {
         const std::string what = error.what();
         EXPECT_NE(what.find("party field 1"), std::string::npos) << what;
         EXPECT_NE(what.find("\"x\""), std::string::npos) << what;
+    }
+}
+
+TEST(SaveText, AListOfTableRecordsNamesEachKnownIdOnce) {
+    SavedIds named("goods kind");
+    EXPECT_TRUE(named.Take(1, true));
+    EXPECT_FALSE(named.Take(99, false)) << "an ID the tables lack is passed over";
+    EXPECT_FALSE(named.Take(99, false)) << "however often";
+    EXPECT_THROW(named.RequireAll(2), SaveTextError) << "one of two named";
+    EXPECT_TRUE(named.Take(2, true));
+    EXPECT_NO_THROW(named.RequireAll(2));
+    try {
+        named.Take(1, true);
+        FAIL() << "took an ID twice";
+    } catch (const SaveTextError& error) {
+        EXPECT_NE(std::string(error.what()).find("goods kind 1 is named twice"), std::string::npos) << error.what();
     }
 }
 

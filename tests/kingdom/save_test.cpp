@@ -113,6 +113,21 @@ TEST_F(SaveText, DamagedTextsAreRefusedAndChangeNothing) {
         parts[2] += ":" + building;
         return join(parts);
     };
+    // Section 1 with the record of tile 1-1-1 (the first) replaced.
+    const std::string other_tiles = sections[1].substr(sections[1].find(':'));
+    ASSERT_TRUE(sections[1].starts_with("1;1;1;"));
+    const auto tile_111 = [&](const std::string& tile) { return tile + other_tiles; };
+    const auto with_tile_111_and_building = [&](const std::string& tile, const std::string& building) {
+        auto parts = sections;
+        parts[1] = tile_111(tile);
+        parts[2] += ":" + building;
+        return join(parts);
+    };
+    // A section without its first record, and with its first record twice.
+    const auto without_first = [&](std::size_t index) { return with(index, sections[index].substr(sections[index].find(':') + 1)); };
+    const auto first_twice = [&](std::size_t index) {
+        return with(index, sections[index].substr(0, sections[index].find(':')) + ":" + sections[index]);
+    };
     const std::string damaged[] = {
         "",
         good.substr(0, good.rfind('/')),                                  // five sections
@@ -154,6 +169,27 @@ TEST_F(SaveText, DamagedTextsAreRefusedAndChangeNothing) {
         with(3, sections[3] + ":6;57;5"),
         with(4, sections[4] + ":5;yes"),
         with(5, sections[5] + ":5"),
+        // Every record the game writes is named once with exactly its fields.
+        without_first(1),                                                 // a tile left out
+        first_twice(1),                                                   // a tile named twice
+        with(1, tile_111("1;1;1;0;0;0;0;0;1;0")),                         // a tile record too long
+        with(2, sections[2] + ";0"),                                      // a building record too long
+        without_first(3),                                                 // a milestone left out
+        first_twice(3),
+        with(3, sections[3] + ";0"),
+        without_first(4),                                                 // an area left out
+        first_twice(4),
+        with(4, sections[4] + ";True"),
+        without_first(5),                                                 // a building type left out
+        first_twice(5),
+        with(5, sections[5] + ";True"),
+        // The damages above, made in place of the record rather than added to the section.
+        with(1, tile_111("1;1;1;0;0;99;0;0;1")),                          // a tile on a missing building
+        with(1, tile_111("1;1;1;0;0;0;0;0;0")),                           // a land type the tables lack
+        with(1, tile_111("1;1;1;0;101;0;0;0;1")),                         // explored beyond 0..100
+        with(1, tile_111("1;1;1;0;0;0;10;0;1")),                          // materials beyond 0..9
+        with(1, tile_111("1;1;1;-1;0;0;0;0;1")),                          // negative item
+        with_tile_111_and_building("1;1;1;0;0;1;0;0;1", "1;3;-1;0;0;0;1"),  // a tile on a capital building
     };
     for (const std::string& text : damaged) {
         EXPECT_FALSE(kingdom.SetSaveData(text)) << text.substr(0, 120);
@@ -163,9 +199,9 @@ TEST_F(SaveText, DamagedTextsAreRefusedAndChangeNothing) {
     EXPECT_TRUE(kingdom.SetSaveData(value_with(2, "999")));
     EXPECT_TRUE(kingdom.SetSaveData(with(2, sections[2] + ":1;3;-1;0;0;0;1")));
     EXPECT_EQ(kingdom.GetCityConstructionCount(), 1);
-    EXPECT_TRUE(kingdom.SetSaveData(with(1, sections[1] + ":1;1;1;5;100;0;9;3;8")));
+    EXPECT_TRUE(kingdom.SetSaveData(with(1, tile_111("1;1;1;5;100;0;9;3;8"))));
     EXPECT_EQ(kingdom.GetTileData(1, 1, 1, 4), 9);
-    EXPECT_TRUE(kingdom.SetSaveData(with_tile_and_building("1;1;1;0;0;1;0;0;1", "1;11;-1;0;0;0;2")));
+    EXPECT_TRUE(kingdom.SetSaveData(with_tile_111_and_building("1;1;1;0;0;1;0;0;1", "1;11;-1;0;0;0;2")));
     EXPECT_EQ(kingdom.GetConstructionPlace(1), "リュシーレ平原の1丁目1番地");
     EXPECT_TRUE(kingdom.SetSaveData(good));
 }

@@ -120,16 +120,21 @@ TEST_F(SaveTest, LoadingResetsWhatATurnLeftBehind) {
     EXPECT_EQ(random.Overdrawn(), 0);
 }
 
-TEST_F(SaveTest, PersonsTheTextDoesNotNameKeepTheirValues) {
-    const std::vector<std::string> parts = Parts(people.GetSaveData());
-    people.AddHumanEffect(1, 1);  // after the save
+TEST_F(SaveTest, EntriesOfPersonsAndProposalsTheTablesLackArePassedOver) {
+    Play();
+    const std::string good = people.GetSaveData();
+    const std::vector<std::string> parts = Parts(good);
     std::string text;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        // The persons without アラン's entry, the first one.
-        text += (i ? "/" : "") + (i == 2 ? parts[2].substr(parts[2].find(':') + 1) : parts[i]);
+        std::string part = parts[i];
+        if (i == 2) part += ":9;0;False;0;0;0;0;0;100";
+        if (i == 6) part += ":5;True";
+        text += (i ? "/" : "") + part;
     }
+    NewGame();
+    ASSERT_TRUE(people.CheckSaveData(text));
     ASSERT_TRUE(people.SetSaveData(text));
-    EXPECT_EQ(Person(1).PropHumanEffect(), 1);
+    EXPECT_EQ(people.GetSaveData(), good);
 }
 
 TEST_F(SaveTest, DamagedTextsAreRefusedAndChangeNothing) {
@@ -161,7 +166,8 @@ TEST_F(SaveTest, DamagedTextsAreRefusedAndChangeNothing) {
         {"improvement bits", with(1, "2;1734;12;20;70;45;3;80;50;134217728;True;4")},
         {"boolean", with(1, "2;1734;12;20;70;45;3;80;50;4096;Yes;4")},
         {"decimal", with(1, "2;1734.5;12;20;70;45;3;80;50;4096;True;4")},
-        {"unknown person", with(2, parts[2] + ":9;0;False;0;0;0;0;0;100")},
+        {"person left out", with(2, parts[2].substr(parts[2].find(':') + 1))},
+        {"person entry of ten fields", with(2, parts[2] + ";0")},
         {"person twice", with(2, parts[2] + ":" + parts[2].substr(0, parts[2].find(':')))},
         {"person field missing", with(2, "1;0;False;640;1500;1200;100;240")},
         {"experience over 20000", with(2, parts[2].substr(0, parts[2].find(':')) + ":" +
@@ -184,7 +190,9 @@ TEST_F(SaveTest, DamagedTextsAreRefusedAndChangeNothing) {
         {"player fields", with(5, "ルヴォ;20")},
         {"unknown occupation", with(5, "ルヴォ;20;15")},
         {"no occupation", with(5, "ルヴォ;20;0")},
-        {"unknown proposal", with(6, parts[6] + ":5;True")},
+        {"proposal left out", with(6, parts[6].substr(parts[6].find(':') + 1))},
+        {"proposal twice", with(6, parts[6] + ":1;False")},
+        {"proposal entry of three fields", with(6, parts[6] + ";x")},
         {"proposal flag", with(6, "1;1")},
     };
     for (const Case& c : cases) {
