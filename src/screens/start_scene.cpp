@@ -74,30 +74,25 @@ constexpr std::array<Caption, 5> kCaptions{{
 
 // The story the crawl shows and the main screen's log begins with: four paragraphs, an empty
 // line between them and four after the last, so the crawl runs the text fully out of view.
-std::string BuildOpening() {
-    const std::array<std::array<std::string_view, 5>, 4> paragraphs{{
-        {"世界は二つの驚きを同時に知った", "内乱の中で行方知れずとなった旧王国の王子が、生きていたこと",
-         "そしてその王子が『未開の地』に『ロンデール王国』を興し", "自ら王となったことを"},
-        {"未開の地には、おびただしい数のモンスターが棲みついている",
-         "王都『王都ロンデリア』は、守りの利く開けた場所に築かれたが",
-         "わずかな人手で建てられた、何もない町にすぎない"},
-        {"王国が最初になすべきは、この地の探索である", "だが人も物も足りない今、それは容易ではない",
-         "兵士たちは昼も夜も王都の見回りに追われ", "残るわずかな者だけでは、探索は遅々として進まない",
-         "懸賞を出そうにも、王国には資金がない"},
-        {"そこで王国は、冒険者を募ることにした", "探索を成し遂げた土地は、すべて自由に使ってよいという条件で"},
-    }};
-    std::string text;
-    for (std::size_t p = 0; p < paragraphs.size(); ++p) {
-        if (p > 0) text += "\r\n";
-        for (const std::string_view line : paragraphs[p]) {
-            if (line.empty()) break;
-            text += line;
-            text += "\r\n";
-        }
-    }
-    text += "\r\n\r\n\r\n\r\n";
-    return text;
-}
+constexpr std::string_view kOpening =
+    "世界は二つの驚きを同時に知った\r\n"
+    "内乱の中で行方知れずとなった旧王国の王子が、生きていたこと\r\n"
+    "そしてその王子が『未開の地』に『ロンデール王国』を興し\r\n"
+    "自ら王となったことを\r\n"
+    "\r\n"
+    "未開の地には、おびただしい数のモンスターが棲みついている\r\n"
+    "王都『王都ロンデリア』は、守りの利く開けた場所に築かれたが\r\n"
+    "わずかな人手で建てられた、何もない町にすぎない\r\n"
+    "\r\n"
+    "王国が最初になすべきは、この地の探索である\r\n"
+    "だが人も物も足りない今、それは容易ではない\r\n"
+    "兵士たちは昼も夜も王都の見回りに追われ\r\n"
+    "残るわずかな者だけでは、探索は遅々として進まない\r\n"
+    "懸賞を出そうにも、王国には資金がない\r\n"
+    "\r\n"
+    "そこで王国は、冒険者を募ることにした\r\n"
+    "探索を成し遂げた土地は、すべて自由に使ってよいという条件で\r\n"
+    "\r\n\r\n\r\n\r\n";
 
 void SetUpLabel(ctrGraphicalLabelLite& label, const platform::Surface& back, platform::Rect place,
                 std::string_view caption) {
@@ -159,7 +154,7 @@ StartSceneParts PlaceStartScene(platform::Node& root, const controls::ControlSer
 }
 
 clsStart::clsStart(const StartSceneParts& parts, StartDialogs& dialogs, StartServices services)
-    : parts_(parts), dialogs_(dialogs), services_(services), opening_(BuildOpening()) {
+    : parts_(parts), dialogs_(dialogs), services_(services), opening_(kOpening) {
     parts_.GTitle.OnClick = [this] { GTitle_Click(); };
     parts_.GStart.OnClick = [this] { GStart_Click(); };
     for (ctrGraphicalLabelLite* bonus : {&parts_.GBonus1, &parts_.GBonus2, &parts_.GBonus3}) {

@@ -101,15 +101,14 @@ public:
     // The opening text: the first content of the main screen's log after a new game.
     const std::string& GetOpening() const { return opening_; }
 
-    // The refusal of a name and origin, in the order checked; nothing when the game may start.
-    // checked_row is the grid's checked row, -1 for none.
-    std::optional<std::string_view> CheckInput(std::string_view name, int16_t checked_row) const;
-
     // Events to the main window.
     std::function<void()> OnGotoTitle;
     std::function<void()> OnGameStart;
 
 private:
+    // The refusal of a name and origin, in the order checked; nothing when the game may start.
+    // checked_row is the grid's checked row, -1 for none.
+    std::optional<std::string_view> CheckInput(std::string_view name, int16_t checked_row) const;
     void GTitle_Click();
     void GStart_Click();
     void ChooseBonus(controls::ctrGraphicalLabelLite& label);
