@@ -25,6 +25,7 @@ constexpr int16_t kGridRowHeight = 22;
 // A name is at most this many UTF-16 units, as the save header counts it.
 constexpr std::size_t kLongestName = 8;
 
+constexpr std::string_view kAskBonus = "どの能力に割り振りますか？";
 constexpr std::string_view kBonusHint = "選択した能力に+1を追加します\r\nなしの場合は、資金+500エニスです";
 constexpr std::string_view kNoBonus = "なし";
 
@@ -153,8 +154,8 @@ StartSceneParts PlaceStartScene(platform::Node& root, const controls::ControlSer
     return {picStart, title, start, grid, name, bonus1, bonus2, bonus3, crawl};
 }
 
-clsStart::clsStart(const StartSceneParts& parts, StartDialogs& dialogs, StartServices services)
-    : parts_(parts), dialogs_(dialogs), services_(services), opening_(kOpening) {
+clsStart::clsStart(const StartSceneParts& parts, MessageDialogs& cMSG, StartServices services)
+    : parts_(parts), cMSG_(cMSG), services_(services), opening_(kOpening) {
     parts_.GTitle.OnClick = [this] { GTitle_Click(); };
     parts_.GStart.OnClick = [this] { GStart_Click(); };
     for (ctrGraphicalLabelLite* bonus : {&parts_.GBonus1, &parts_.GBonus2, &parts_.GBonus3}) {
@@ -236,6 +237,10 @@ void clsStart::Resume() {
     parts_.picStart.BringToFront();
 }
 
+MessageFrame clsStart::Frame(std::string ExcuteName, std::string CancelName) const {
+    return {parts_.picStart.Picture(), parts_.picStart, std::move(ExcuteName), std::move(CancelName)};
+}
+
 void clsStart::DrawHint(std::string_view text) {
     platform::Surface& screen = parts_.picStart.Picture();
     platform::BitBlt(screen, kHintArea.x, kHintArea.y, kHintArea.w, kHintArea.h, services_.images.GetImageHDC("背景"),
@@ -257,7 +262,10 @@ void clsStart::ChooseBonus(ctrGraphicalLabelLite& label) {
     }
     parts_.picStart.Enabled(false);
     std::string answer;
-    if (dialogs_.PickBonus(rows, answer) && !answer.empty()) label.Text(answer);
+    if (cMSG_.ShowListMSG(std::string(kAskBonus), Frame("OK", "やめる"), rows, "Bonus", 1, answer, false) &&
+        !answer.empty()) {
+        label.Text(answer);
+    }
     ClearHint();
     Resume();
     label.MouseLeave();
@@ -279,7 +287,7 @@ void clsStart::GStart_Click() {
     const int16_t checked_row = parts_.GList.GetCheckRow();
     parts_.picStart.Enabled(false);
     if (const auto refusal = CheckInput(name, checked_row)) {
-        dialogs_.Notice(*refusal);
+        cMSG_.ShowMSG(std::string(*refusal), Frame(), true);
         Resume();
         parts_.GStart.MouseLeave();
         return;
@@ -289,7 +297,7 @@ void clsStart::GStart_Click() {
     const std::string origin = parts_.GList.GetData(checked_row, 1);
     // The whole game is set up before the opening question, so watching it changes nothing.
     services_.session.NewGame(origin, name, arrBonus);
-    if (dialogs_.Ask(kAskOpening)) LoadOpening();
+    if (cMSG_.ShowMSG(std::string(kAskOpening), Frame(), false)) LoadOpening();
     if (OnGameStart) OnGameStart();
     parts_.GStart.MouseLeave();
 }

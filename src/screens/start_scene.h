@@ -11,7 +11,7 @@
 //
 // Building it (the main window, once at start-up, after the managers and the message dialogs):
 //     StartSceneParts parts = PlaceStartScene(window.Tree().Root(), control_services);
-//     auto cStart = std::make_unique<clsStart>(parts, dialogs, StartServices{...});
+//     auto cStart = std::make_unique<clsStart>(parts, cMSG, StartServices{...});
 //     cStart->OnGameStart = ...; cStart->OnGotoTitle = ...;
 //     cStart->SetLoad();
 // and on the title's "始めから": disable the title, cStart->SHOW().
@@ -19,7 +19,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +35,7 @@
 #include "game/game_session.h"
 #include "platform/font_library.h"
 #include "platform/node.h"
+#include "screens/message_dialogs.h"
 
 namespace ruvo {
 
@@ -45,20 +45,6 @@ inline constexpr std::string_view kNameTooLong = "名前が8文字より多い�
 inline constexpr std::string_view kNoOrigin = "出身を選択していません";
 inline constexpr std::string_view kReservedName = "その名前は予約されています";
 inline constexpr std::string_view kAskOpening = "オープニングを見ますか？";
-
-// What the scene asks of the message dialogs. Every dialog sits at (200, 150), 400 x 300, over
-// picStart; the scene disables picStart around it.
-class StartDialogs {
-public:
-    virtual ~StartDialogs() = default;
-    // A notice with the one button "はい".
-    virtual void Notice(std::string_view text) = 0;
-    // A question answered "はい" (true) or "いいえ".
-    virtual bool Ask(std::string_view text) = 0;
-    // The bonus choice: the rows in the list "Bonus", one pick; true with the picked row's name
-    // (cell 1) in answer after "OK", false after "やめる".
-    virtual bool PickBonus(const std::vector<clsGetGridData>& rows, std::string& answer) = 0;
-};
 
 // The scene's parts, numbered as the main window hands them over.
 struct StartSceneParts {
@@ -88,8 +74,9 @@ struct StartServices {
 
 class clsStart {
 public:
-    // The dialogs (part 5) must outlive the scene.
-    clsStart(const StartSceneParts& parts, StartDialogs& dialogs, StartServices services);
+    // The message dialogs (part 5) must outlive the scene. Every dialog is the centred 400 x 300
+    // box over picStart, which the scene disables around it.
+    clsStart(const StartSceneParts& parts, MessageDialogs& cMSG, StartServices services);
     clsStart(const clsStart&) = delete;
     clsStart& operator=(const clsStart&) = delete;
 
@@ -118,9 +105,10 @@ private:
     void FillOriginGrid();
     // Enables picStart and brings it to the front, as after every dialog.
     void Resume();
+    MessageFrame Frame(std::string ExcuteName = "はい", std::string CancelName = "いいえ") const;
 
     StartSceneParts parts_;
-    StartDialogs& dialogs_;
+    MessageDialogs& cMSG_;
     StartServices services_;
     const std::string opening_;
 };

@@ -5,7 +5,9 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <span>
 
+#include "dialogs/list_columns.h"
 #include "foundation/file_service.h"
 #include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
@@ -28,28 +30,36 @@ constexpr Point kNameBox{150, 62};
 constexpr Point kCrawl{400, 300};
 constexpr int16_t kKnightRow = 9;  // the origins in table order: 騎士 is the tenth
 
-// The message dialogs as a script: it answers each dialog and notes what the scene asked and
-// whether the scene was disabled meanwhile.
-class ScriptedStartDialogs final : public StartDialogs {
+// The message dialogs as a script: it answers each dialog and notes what the scene asked, in
+// which box and whether the scene was disabled meanwhile.
+class ScriptedStartDialogs final : public MessageDialogs {
 public:
-    explicit ScriptedStartDialogs(const platform::Node& picStart) : picStart_(picStart) {}
-
-    void Notice(std::string_view text) override {
-        Note();
-        notices.emplace_back(text);
+    bool ShowMSG(const std::string& strBody, const MessageFrame& frame, bool blShowCancel) override {
+        Note(frame);
+        (blShowCancel ? notices : questions).push_back(strBody);
+        EXPECT_EQ(frame.ExcuteName, "はい");
+        EXPECT_EQ(frame.CancelName, "いいえ");
+        return blShowCancel || watch_opening;
     }
-    bool Ask(std::string_view text) override {
-        Note();
-        questions.emplace_back(text);
-        return watch_opening;
+    bool ShowCountMSG(const std::string&, const MessageFrame&, int32_t, int32_t, int32_t, const std::string&, int32_t&,
+                      int32_t) override {
+        ADD_FAILURE() << "the new-game scene asks for no count";
+        return false;
     }
-    bool PickBonus(const std::vector<clsGetGridData>& rows, std::string& answer) override {
-        Note();
-        bonus_rows = rows;
+    bool ShowListMSG(const std::string& strBody, const MessageFrame& frame, std::span<const clsGetGridData> clData,
+                     const std::string& strGGH, int16_t RetCol, std::string& RetData, bool blMulti) override {
+        Note(frame);
+        EXPECT_EQ(strBody, "どの能力に割り振りますか？");
+        EXPECT_EQ(frame.ExcuteName, "OK");
+        EXPECT_EQ(frame.CancelName, "やめる");
+        EXPECT_EQ(strGGH, "Bonus");
+        EXPECT_EQ(RetCol, 1);
+        EXPECT_FALSE(blMulti);
+        bonus_rows.assign(clData.begin(), clData.end());
         const std::string pick = bonus_answers.empty() ? "" : bonus_answers.front();
         if (!bonus_answers.empty()) bonus_answers.pop_front();
         if (pick.empty()) return false;  // やめる
-        answer = pick;
+        RetData = pick;
         return true;
     }
 
@@ -61,8 +71,13 @@ public:
     bool enabled_during_a_dialog = false;
 
 private:
-    void Note() { enabled_during_a_dialog = enabled_during_a_dialog || picStart_.Enabled(); }
-    const platform::Node& picStart_;
+    void Note(const MessageFrame& frame) {
+        EXPECT_EQ(frame.Parent.Name(), "picStart");
+        EXPECT_EQ(&frame.ImageHDC, &frame.Parent.Picture());
+        EXPECT_EQ((std::array<int16_t, 4>{frame.pLeft, frame.pTop, frame.pWidth, frame.pHeight}),
+                  (std::array<int16_t, 4>{200, 150, 400, 300}));
+        enabled_during_a_dialog = enabled_during_a_dialog || frame.Parent.Enabled();
+    }
 };
 
 // The game's own pictures, read once from the built archive as the game reads them.
@@ -80,33 +95,20 @@ clsMngImage& GamePictures() {
     return *images;
 }
 
-// The columns of the two lists the scene shows, as the list column table registers them.
-const controls::clsGGVer2Headers& StartColumns() {
+// The column registry as the start-up fills it.
+const controls::clsGGVer2Headers& ListColumns() {
     static const controls::clsGGVer2Headers* headers = [] {
         auto* registry = new controls::clsGGVer2Headers;
-        clsMngImage& images = GamePictures();
-        registry->SetCheckImage(&images.GetImageHDC("チェック"), &images.GetImageHDC("チェックmask"), 10, 20);
-        const std::array<std::pair<const char*, int16_t>, 8> origin_columns{{{"出身", 80}, {"年齢", 50},
-            {"所持金", 80}, {"体力", 50}, {"統率", 50}, {"武力", 50}, {"論理", 50}, {"魅力", 50}}};
-        registry->Add2("Start", "", controls::kCellCheck, 25, 0, 0, nullptr, nullptr);
-        for (std::size_t i = 0; i < origin_columns.size(); ++i) {
-            registry->Add2("Start", origin_columns[i].first, i == 0 ? controls::kCellTextCentre : controls::kCellTextRight,
-                           origin_columns[i].second, 0, 0, nullptr, nullptr);
-        }
+        BuildListColumns(*registry, GamePictures());
         return registry;
     }();
     return *headers;
 }
 
-class StartSceneTest : public ::testing::Test {
+// The window's node tree on a virtual clock with scripted input, the managers on the fixture
+// tables and the scene's parts placed; the fixtures add the dialogs and the scene.
+class StartSceneWorld : public ::testing::Test {
 protected:
-    StartSceneTest() {
-        scene.OnGameStart = [this] { ++game_starts; };
-        scene.OnGotoTitle = [this] { ++title_returns; };
-        scene.SetLoad();
-        scene.SHOW();
-    }
-
     void Click(Point at) {
         pump.At(clock.Milliseconds()).Move(at).Click(at);
         pump.RunScript();
@@ -122,6 +124,7 @@ protected:
     std::array<std::string, 3> BonusCaptions() const {
         return {parts.GBonus1.Text(), parts.GBonus2.Text(), parts.GBonus3.Text()};
     }
+    StartServices Services() { return {session, GamePictures(), fonts, ListColumns()}; }
 
     platform::VirtualClock clock;
     platform::NodeTree tree{clock};
@@ -132,10 +135,22 @@ protected:
     std::unique_ptr<HeadlessGame> game = game_test::FreshFixtureGame(5);
     GameSession& session = game->Session();
     StartSceneParts parts = PlaceStartScene(tree.Root(), services);
-    ScriptedStartDialogs dialogs{parts.picStart};
-    clsStart scene{parts, dialogs, StartServices{session, GamePictures(), fonts, StartColumns()}};
     int game_starts = 0;
     int title_returns = 0;
+};
+
+// The scene with scripted answers from its dialogs.
+class StartSceneTest : public StartSceneWorld {
+protected:
+    StartSceneTest() {
+        scene.OnGameStart = [this] { ++game_starts; };
+        scene.OnGotoTitle = [this] { ++title_returns; };
+        scene.SetLoad();
+        scene.SHOW();
+    }
+
+    ScriptedStartDialogs dialogs;
+    clsStart scene{parts, dialogs, Services()};
 };
 
 TEST_F(StartSceneTest, ShowsTheOriginsUncheckedInFrontAndEnabled) {
@@ -327,6 +342,68 @@ TEST_F(StartSceneTest, RendersTheFilledInScene) {
     tree.Composition("らん");
     ASSERT_EQ(parts.txtName.Text(), "アレン");
     shoot("new_game.png");
+}
+
+// The scene with the game's own message dialogs: the player answers them with the pointer while
+// the scene's call waits inside the dialog.
+class StartSceneDialogsTest : public StartSceneWorld {
+protected:
+    // Window points of the centred dialog's buttons and of a data row of its list.
+    static constexpr Point kExcute{200 + 220 + 37, 150 + 270 + 12};
+    static constexpr Point kCancel{200 + 300 + 37, 150 + 270 + 12};
+    static Point ListRow(int row) { return {200 + 50 + 60, 150 + 70 + 22 * (row + 1) + 11}; }
+
+    StartSceneDialogsTest() {
+        scene.OnGameStart = [this] { ++game_starts; };
+        scene.SetLoad();
+        scene.SHOW();
+    }
+    // Clicks at, then the answers scripted after it, each 200 ms later.
+    void ClickAndAnswer(Point at, std::initializer_list<Point> answers) {
+        uint32_t when = clock.Milliseconds();
+        pump.At(when).Move(at).Click(at);
+        for (const Point answer : answers) pump.At(when += 200).Move(answer).Click(answer);
+        pump.RunScript();
+    }
+
+    testing::RecordingSoundBackend backend;
+    clsMngSound sound{backend};
+    MessageDialogParts dialog_parts = PlaceMessageDialog(tree.Root(), services);
+    clsMSG cMSG{dialog_parts, services, ListColumns(), GamePictures(), sound};
+    clsStart scene{parts, cMSG, Services()};
+};
+
+TEST_F(StartSceneDialogsTest, ARefusalIsANoticeThePlayerClosesAndTheSceneIsUsableAgain) {
+    TypeName(U"アレン");
+    const uint32_t before = clock.Milliseconds();
+    ClickAndAnswer(kStartButton, {kExcute});
+    EXPECT_EQ(pump.Pending(), 0u);
+    EXPECT_GE(clock.Milliseconds() - before, 200u);  // the notice waited for its button
+    EXPECT_FALSE(cMSG.Waiting());
+    EXPECT_FALSE(dialog_parts.picDialog.Visible());
+    EXPECT_EQ(game_starts, 0);
+    EXPECT_TRUE(parts.picStart.Enabled());
+    EXPECT_TRUE(SceneInFront());
+}
+
+TEST_F(StartSceneDialogsTest, ABonusIsPickedFromTheListAndCancelKeepsTheCaption) {
+    ClickAndAnswer(kBonusButtons[1], {ListRow(1), kExcute});
+    EXPECT_EQ(BonusCaptions(), (std::array<std::string, 3>{"なし", "統率", "なし"}));
+    ClickAndAnswer(kBonusButtons[1], {ListRow(4), kCancel});
+    EXPECT_EQ(BonusCaptions(), (std::array<std::string, 3>{"なし", "統率", "なし"}));
+    EXPECT_EQ(pump.Pending(), 0u);
+    EXPECT_TRUE(parts.picStart.Enabled());
+    EXPECT_TRUE(SceneInFront());
+}
+
+TEST_F(StartSceneDialogsTest, NoToTheOpeningStartsTheGameAtOnce) {
+    TypeName(U"アレン");
+    parts.GList.Checked(kKnightRow, true);
+    ClickAndAnswer(kStartButton, {kCancel});
+    EXPECT_EQ(pump.Pending(), 0u);
+    EXPECT_EQ(game_starts, 1);
+    EXPECT_FALSE(parts.GM.Visible());
+    EXPECT_EQ(session.People().DataGet("name"), "アレン");
 }
 
 }  // namespace
