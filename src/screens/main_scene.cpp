@@ -192,6 +192,11 @@ void clsMain::SetLoad() {
     parts_.GBMain.SetButton(screen, 600, 300, images_.GetImageHDC("NextTurn"), 6, 30);
 
     DrawLabels();
+    // A field is restored from its panel's kept copy before its text is written. With the
+    // game's face the last strokes of a few labels ("支払い", "傭兵") reach a pixel or two into the
+    // field beside them, so the copies take the labels too, or every redraw would clip them.
+    platform::BitBlt(*hKingdomDC, 0, 0, kKingdomBox.w, kKingdomBox.h, screen, kKingdomBox.x, kKingdomBox.y);
+    platform::BitBlt(*hAdventurerDC, 0, 0, kAdventurerBox.w, kAdventurerBox.h, screen, kAdventurerBox.x, kAdventurerBox.y);
 
     cPrice.LoadImage();
     parts_.GMSGLOG.SetMove(100, 50, 600, 500);
