@@ -71,5 +71,14 @@ void BM_MainScreenShowAllAndCompose(benchmark::State& state) {
 }
 BENCHMARK(BM_MainScreenShowAllAndCompose)->Unit(benchmark::kMicrosecond);
 
+// The window's composition alone: the root, the list page behind the screen, the screen and its
+// controls.
+void BM_MainScreenCompose(benchmark::State& state) {
+    MainScreenStage stage;
+    stage.Main().SHOW("all");
+    for (auto _ : state) stage.Compose();
+}
+BENCHMARK(BM_MainScreenCompose)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace ruvo

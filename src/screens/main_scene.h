@@ -78,7 +78,6 @@ public:
 
     const std::string& LOG() const { return strLOG; }
     const std::string& LimitLOG() const { return strLimitLOG; }
-    const clsMap& Map() const { return cMap; }
 
     // Events, raised with picMain disabled. The next-turn button raises Turn; the sub-menu
     // commands raise ShowTech, ShowLOG and ShowSystem ("save" or "load"), the minimap's click

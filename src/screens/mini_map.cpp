@@ -38,12 +38,19 @@ void clsMap::CreateImage() {
     const int h = hMapDC->Height();
     platform::Surface map(w, h);
     platform::BitBlt(map, 0, 0, w, h, *hBaseDC, 0, 0);
+    // Every closed area blacked out: the pixels whose key colour is a closed area's. One pass
+    // over the mask for all of them, as the main screen rebuilds the map at every full redraw.
+    std::vector<platform::Pixel> closed;
     for (const clsMapData& area : colArea) {
-        if (area.propOpen) continue;
-        // The area's region inverted: black inside, white elsewhere; AND blacks the area out.
-        const auto region = RegionMask(area.propColor);
-        platform::BitBlt(*region, 0, 0, w, h, *region, 0, 0, platform::RasterOp::InvertCopy);
-        platform::BitBlt(map, 0, 0, w, h, *region, 0, 0, platform::RasterOp::And);
+        if (!area.propOpen) closed.push_back(platform::PixelFromColor(area.propColor));
+    }
+    if (!closed.empty()) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const platform::Pixel key = hMaskDC->Get(x, y) & 0xFFFFFF;
+                if (std::find(closed.begin(), closed.end(), key) != closed.end()) map.Set(x, y, platform::kBlackPixel);
+            }
+        }
     }
     platform::BitBlt(picMap->Picture(), 0, 0, w, h, map, 0, 0);
     picMap->Refresh();

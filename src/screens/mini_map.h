@@ -68,8 +68,6 @@ public:
     // comes to this object from then on.
     void SetPicture(platform::Node& pPicture);
 
-    const std::vector<clsMapData>& Areas() const { return colArea; }
-
     std::function<void(const std::string& AreaName)> OnMove;
     std::function<void()> OnLeave;
     std::function<void(const std::string& AreaName)> OnClick;

@@ -258,6 +258,21 @@ TEST_F(MainScreenTest, PointingAtAnOpenAreaOfTheMinimapNamesIt) {
     EXPECT_TRUE(SameIn(parts.picMain.Picture(), before, strip));
 }
 
+TEST_F(MainScreenTest, AnAreaOpenedDuringATurnShowsOnTheMinimapFromTheNextFullRedraw) {
+    main.Init();
+    main.SHOW("all");
+    const platform::Point ruin = MinimapPointOf("ルイン平原");
+    EXPECT_EQ(parts.picMainMap.Picture().Get(ruin.x, ruin.y), platform::kBlackPixel);
+    main.DiscoveryArea("ルイン平原");
+    main.SHOW("area");
+    EXPECT_EQ(parts.picMainMap.Picture().Get(ruin.x, ruin.y), platform::kBlackPixel);
+    main.SHOW("all");
+    EXPECT_NE(parts.picMainMap.Picture().Get(ruin.x, ruin.y), platform::kBlackPixel);
+    // A new game closes it again as the kingdom has it.
+    main.Init();
+    EXPECT_EQ(parts.picMainMap.Picture().Get(ruin.x, ruin.y), platform::kBlackPixel);
+}
+
 // Not a check but a look: the main screen after a new game and after its first week, written
 // beside the build for review.
 TEST_F(MainScreenTest, WritesPicturesOfTheScreenAfterANewGameAndAWeek) {

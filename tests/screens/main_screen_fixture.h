@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 #include "controls/control_services.h"
 #include "foundation/image_store.h"
@@ -32,6 +33,27 @@ inline const clsMngImage& GamePictures() {
     }();
     if (!loaded) ADD_FAILURE() << "no image archive in " << RUVO_GAME_DIR;
     return store;
+}
+
+// A point well inside the area in the key-colour mask: its neighbours belong to the area too.
+inline platform::Point MinimapPointOf(std::string_view name) {
+    uint32_t color = 0;
+    for (const MinimapArea& area : kMinimapAreas) {
+        if (area.name == name) color = area.color;
+    }
+    const platform::Surface& mask = GamePictures().GetImageHDC("ミニマップMask");
+    const platform::Pixel key = platform::PixelFromColor(color);
+    for (int y = 1; y + 1 < mask.Height(); ++y) {
+        for (int x = 1; x + 2 < mask.Width(); ++x) {
+            bool inside = true;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 2; ++dx) inside = inside && mask.Get(x + dx, y + dy) == key;
+            }
+            if (inside) return {x, y};
+        }
+    }
+    ADD_FAILURE() << name << " is not in the mask";
+    return {};
 }
 
 class MainScreenTest : public ::testing::Test {

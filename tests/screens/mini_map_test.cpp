@@ -29,26 +29,10 @@ protected:
         map.OnClick = [this](const std::string& name) { events.push_back("click " + name); };
     }
 
-    // A point of the area in the key-colour mask, in window pixels.
+    // A point of the area in window pixels.
     static Point PointOf(std::string_view name) {
-        uint32_t color = 0;
-        for (const MinimapArea& area : kMinimapAreas) {
-            if (area.name == name) color = area.color;
-        }
-        const platform::Surface& mask = GamePictures().GetImageHDC("ミニマップMask");
-        // A pixel inside the area, its neighbours of the same area.
-        const platform::Pixel key = platform::PixelFromColor(color);
-        for (int y = 1; y + 1 < mask.Height(); ++y) {
-            for (int x = 1; x + 2 < mask.Width(); ++x) {
-                bool inside = true;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 2; ++dx) inside = inside && mask.Get(x + dx, y + dy) == key;
-                }
-                if (inside) return {640 + x, 40 + y};
-            }
-        }
-        ADD_FAILURE() << name << " is not in the mask";
-        return {};
+        const Point at = MinimapPointOf(name);
+        return {640 + at.x, 40 + at.y};
     }
 
     void MoveTo(Point at) { tree.MouseMove(at); }
