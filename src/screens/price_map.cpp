@@ -9,9 +9,6 @@ namespace {
 constexpr int kCells = 5;
 constexpr int kHitWidth = 100;
 constexpr int kHitHeight = 30;
-// The box's place on the main screen: its background is the screen's background there.
-constexpr int kBoxLeft = 287;
-constexpr int kBoxTop = 420;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 }  // namespace
@@ -51,8 +48,10 @@ void clsPriceMap::DrawBar(int row, int col, bool lit) {
 }
 
 void clsPriceMap::LoadImage() {
+    // The screen's background under the box, wherever the host placed it.
+    const platform::Rect place = picPrice->Bounds();
     hBackDC = CreateMemoryDC(intPanelWidth, intPanelHeight);
-    platform::BitBlt(*hBackDC, 0, 0, intPanelWidth, intPanelHeight, images_.GetImageHDC("背景"), kBoxLeft, kBoxTop);
+    platform::BitBlt(*hBackDC, 0, 0, intPanelWidth, intPanelHeight, images_.GetImageHDC("背景"), place.x, place.y);
     TintDC(*hBackDC, 0x000000, 50);
     platform::BitBlt(picPrice->Picture(), intPanelLeft, intPanelTop, intPanelWidth, intPanelHeight, *hBackDC, 0, 0);
     for (int row = 0; row < kCells; ++row) {
