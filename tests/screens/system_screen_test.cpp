@@ -17,6 +17,7 @@
 #include "game/game_session_headless.h"
 #include "platform/clock.h"
 #include "platform/temp_folder.h"
+#include "screens/message_dialogs.h"
 #include "support/scripted_pump.h"
 
 namespace ruvo {
@@ -446,6 +447,68 @@ TEST_F(SystemScreenTest, TheLoadModeAsThePlayerSeesIt) {
     EXPECT_TRUE(platform::SavePng(frame, "system_screen_load.png"));
 
     EXPECT_EQ(Cell(8, 3), "File Failed");
+    EXPECT_TRUE(Excute().Enable());
+}
+
+// The screen over the game's own message dialogs: the player answers by clicking the dialog's
+// buttons while the screen waits inside its question.
+class SystemScreenDialogTest : public SystemScreenBase {
+protected:
+    static constexpr Point kYes{200 + 220 + 37, 150 + 270 + 12};
+    static constexpr Point kNo{200 + 300 + 37, 150 + 270 + 12};
+
+    SystemScreenDialogTest() { Build(dialogs); }
+
+    // A click on the screen, then the answer to the dialog it opens.
+    void ClickAndAnswer(Point at, Point answer) {
+        const uint32_t now = clock.Milliseconds();
+        pump.At(now).Move(at).Click(at).At(now + 200).Move(answer).Click(answer).RunScript();
+    }
+
+    testing::RecordingSoundBackend sound_backend;
+    clsMngSound sound{sound_backend};
+    clsMSG dialogs{PlaceMessageDialog(tree.Root(), control_services), control_services, headers, GamePictures(), sound};
+};
+
+TEST_F(SystemScreenDialogTest, SavesAndQuitsOnlyOnTheAnswerYes) {
+    scene->SHOW("save");
+    ChooseSlot(7);
+    ClickAndAnswer(OnButton(1), kNo);
+    EXPECT_FALSE(fs::exists(slots.SlotFile(7)));
+    EXPECT_TRUE(Screen().Enabled());
+    ClickAndAnswer(OnButton(1), kYes);
+    EXPECT_EQ(Cell(7, 3), "アレン");
+    EXPECT_TRUE(Screen().Enabled());
+    EXPECT_TRUE(OnTop());
+
+    ClickAndAnswer(OnButton(3), kNo);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Screen().Enabled());
+    ClickAndAnswer(OnButton(3), kYes);
+    EXPECT_EQ(events, std::vector<std::string>{"GameEnd"});
+    EXPECT_EQ(pump.Pending(), 0u);
+}
+
+TEST_F(SystemScreenDialogTest, ADamagedSlotIsRefusedWithANoticeThePlayerClosesAndTheGameRunsOn) {
+    ASSERT_TRUE(slots.GameSave(9));
+    std::string bytes = testing::ReadFileBytes(slots.SlotFile(9));
+    bytes.resize(bytes.size() - 6);
+    testing::WriteFileBytes(slots.SlotFile(9), bytes);
+    ASSERT_EQ(game.RunWeek(), TurnEnding::kCompleted);
+    const std::string running = Body();
+
+    scene->SHOW("load");
+    ChooseSlot(9);
+    // Yes to the question, then the notice's only button, at the place of the yes.
+    const uint32_t now = clock.Milliseconds();
+    pump.At(now).Move(OnButton(1)).Click(OnButton(1)).At(now + 200).Move(kYes).Click(kYes);
+    pump.At(now + 400).Move(kYes).Click(kYes).RunScript();
+
+    EXPECT_EQ(Body(), running);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Screen().Enabled());
+    // Had no notice been open, the last click would have fallen on slot 17's row.
+    EXPECT_EQ(Grid().GetCheckRow(), 8);
     EXPECT_TRUE(Excute().Enable());
 }
 
