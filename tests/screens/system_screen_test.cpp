@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/control_services.h"
+#include "dialogs/list_columns.h"
 #include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
 #include "game/game_session_headless.h"
@@ -41,20 +42,6 @@ const clsMngImage& GamePictures() {
         return loaded;
     }();
     return images;
-}
-
-// The slot list's columns as the start-up registers them.
-void RegisterSlotColumns(controls::clsGGVer2Headers& headers, const clsMngImage& images) {
-    using namespace controls;
-    headers.SetCheckImage(&images.GetImageHDC("チェック"), &images.GetImageHDC("チェックmask"), 10, 20);
-    const struct {
-        const char* name;
-        int32_t kind;
-        int16_t width;
-    } columns[] = {{"", kCellCheck, 25},          {"No", kCellTextRight, 25},      {"王国暦", kCellTextCentre, 120},
-                   {"冒険者名", kCellTextCentre, 120}, {"出身", kCellTextCentre, 80},    {"称号", kCellTextCentre, 120},
-                   {"プレイ時間", kCellTextRight, 120}, {"記録日時", kCellTextCentre, 150}};
-    for (const auto& c : columns) headers.Add2("セーブ", c.name, c.kind, c.width, 0, c.kind == kCellCheck ? 0 : 100, nullptr, nullptr);
 }
 
 // The message dialogs as the screen meets them: every dialog is kept, questions are answered from
@@ -116,7 +103,7 @@ std::tm FixedLocalTime() {
 class SystemScreenBase : public ::testing::Test {
 protected:
     SystemScreenBase() {
-        RegisterSlotColumns(headers, GamePictures());
+        BuildListColumns(headers, GamePictures());
         if (!game.Session().LoadGameData(RUVO_GAME_DIR, file)) throw std::runtime_error("game data");
         game.NewGame("騎士", "アレン");
     }
