@@ -100,6 +100,20 @@ bool TypesCharacter(uint32_t key_code) {
     return key_code == kKeyReturn || key_code == kKeyBack || key_code == kKeyTab || key_code == kKeyEscape;
 }
 
+// While no text box takes text, the character a plain key types: a letter (capital with Shift or
+// Caps Lock), a digit or the space, none with Ctrl or Alt held; 0 for any other key.
+uint32_t PlainKeyCharacter(SDL_Keycode sym, Uint16 mod) {
+    if ((mod & (KMOD_CTRL | KMOD_ALT)) != 0) return 0;
+    const bool shifted = (mod & KMOD_SHIFT) != 0;
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        const bool capital = shifted != ((mod & KMOD_CAPS) != 0);
+        return static_cast<uint32_t>(capital ? sym - SDLK_a + 'A' : sym);
+    }
+    if (shifted) return 0;
+    if ((sym >= SDLK_0 && sym <= SDLK_9) || sym == SDLK_SPACE) return static_cast<uint32_t>(sym);
+    return 0;
+}
+
 }  // namespace
 
 void GameWindow::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -124,8 +138,17 @@ GameWindow::GameWindow(Clock& clock)
       tree_(clock, kClientWidth, kClientHeight),
       framebuffer_(kClientWidth, kClientHeight) {
     if (!window_) throw std::runtime_error(std::string("cannot create the window: ") + SDL_GetError());
-    // Typed text (and an input method's composition) for the label buttons and the name box.
-    SDL_StartTextInput();
+    // The system's text input (and its input method) runs only while a text box asks for it.
+    SDL_StopTextInput();
+    tree_.OnTextInput = [](bool active, const Rect& area) {
+        if (!active) {
+            SDL_StopTextInput();
+            return;
+        }
+        SDL_Rect box{area.x, area.y, area.w, area.h};
+        SDL_SetTextInputRect(&box);
+        SDL_StartTextInput();
+    };
 }
 
 GameWindow::~GameWindow() = default;
@@ -240,7 +263,13 @@ void GameWindow::Dispatch(const SDL_Event& event) {
             break;
         }
         tree_.KeyDown(key_code, shift);
-        if (TypesCharacter(key_code)) tree_.Character(key_code);
+        if (TypesCharacter(key_code)) {
+            tree_.Character(key_code);
+        } else if (!tree_.TextInputActive()) {
+            if (const uint32_t character = PlainKeyCharacter(event.key.keysym.sym, event.key.keysym.mod)) {
+                tree_.Character(character);
+            }
+        }
         break;
     }
     case SDL_TEXTINPUT: {

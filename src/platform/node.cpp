@@ -247,7 +247,15 @@ void Node::ReleaseCapture() {
 bool Node::HasCapture() const { return tree_ != nullptr && tree_->Capture() == this; }
 
 void Node::SetFocus() {
-    if (tree_ != nullptr) tree_->focus_ = Ref();
+    if (tree_ == nullptr) return;
+    Node* previous = tree_->focus_.Get();
+    if (previous == this) return;
+    tree_->focus_ = Ref();
+    // The node losing the focus hears of it first, so a text box can end its input before the
+    // next one starts.
+    const NodeRef alive = Ref();
+    if (previous != nullptr) previous->SendMessage(kMsgKillFocus, 0, 0);
+    if (alive.Get() != nullptr && HasFocus()) SendMessage(kMsgSetFocus, 0, 0);
 }
 
 bool Node::HasFocus() const { return tree_ != nullptr && tree_->Focus() == this; }
@@ -297,6 +305,12 @@ int32_t Node::DefaultWindowProc(uint32_t msg, uint32_t wparam, int32_t lparam) {
         break;
     case kMsgImeComposition:
         Raise(OnComposition, tree_ != nullptr ? tree_->CompositionText() : std::string());
+        break;
+    case kMsgSetFocus:
+        Raise(OnGotFocus);
+        break;
+    case kMsgKillFocus:
+        Raise(OnLostFocus);
         break;
     default:
         break;
@@ -426,6 +440,19 @@ void NodeTree::Character(uint32_t code_point) { SendToFocus(kMsgChar, code_point
 void NodeTree::Composition(std::string text) {
     composition_ = std::move(text);
     SendToFocus(kMsgImeComposition, 0, 0);
+}
+
+void NodeTree::StartTextInput(const Rect& area) {
+    text_input_ = true;
+    text_input_area_ = area;
+    if (OnTextInput) OnTextInput(true, area);
+}
+
+void NodeTree::StopTextInput() {
+    if (!text_input_) return;
+    text_input_ = false;
+    composition_.clear();
+    if (OnTextInput) OnTextInput(false, text_input_area_);
 }
 
 void NodeTree::ReleaseCapture() {

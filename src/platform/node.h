@@ -12,6 +12,9 @@
 //   pointer; over a disabled node, its container gets the input. Pressing a button captures the
 //   mouse for the pressed node until every button is up again, unless a node took the capture
 //   itself meanwhile. Keys go to the focused node.
+// - Text input (typed text through the system's input method, which composes Japanese) is on only
+//   while a text box asks for it; meanwhile plain keys reach the focused node as characters
+//   from the window's key presses, so no input method catches the label buttons' keys.
 // - Overlays are dialogs inside the window, children of the root tagged like a window caption
 //   ("list"). While an overlay is shown, only it and its descendants take input (it is modal).
 // - Scenes are 800 x 600 children of the root; a scene is shown by BringToFront plus Enabled.
@@ -140,6 +143,9 @@ public:
     std::function<void(uint32_t character)> OnKeyPress;
     // An input method's unfinished text.
     std::function<void(const std::string& composition)> OnComposition;
+    // The keyboard focus arrived at the node or left it for another node.
+    std::function<void()> OnGotFocus;
+    std::function<void()> OnLostFocus;
 
     // Marks the node as a dialog inside the window with its caption-like tag. It must be a child
     // of the root; it is modal while shown.
@@ -194,6 +200,16 @@ public:
     void Composition(std::string text);
     const std::string& CompositionText() const { return composition_; }
 
+    // Text input through the input method, asked for by a text box while it holds the focus;
+    // area is the box in window pixels, where the input method shows its candidates. Stopping
+    // drops any unfinished composition. The window turns the system's text input on and off
+    // through OnTextInput (active, area); the tree only keeps the state.
+    void StartTextInput(const Rect& area);
+    void StopTextInput();
+    bool TextInputActive() const { return text_input_; }
+    const Rect& TextInputArea() const { return text_input_area_; }
+    std::function<void(bool active, const Rect& area)> OnTextInput;
+
     // The last pointer position in window pixels.
     Point CursorPosition() const { return cursor_; }
     Node* Capture() const { return capture_.Get(); }
@@ -229,6 +245,8 @@ private:
     int buttons_held_ = 0;
     Point cursor_;
     std::string composition_;
+    bool text_input_ = false;
+    Rect text_input_area_;
     bool dirty_ = true;
 };
 

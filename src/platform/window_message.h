@@ -12,12 +12,16 @@
 // Characters: wParam = the Unicode code point typed (Enter 13, Backspace 8, Tab 9 and Escape 27
 // arrive as characters too, after their key-down).
 // Composition: an input method's unfinished text changed; the text is the tree's Composition().
+// Focus: a node receives kMsgSetFocus when it takes the keyboard focus and kMsgKillFocus when
+// another node takes it (no words).
 
 #include <cstdint>
 
 namespace ruvo::platform {
 
 enum WindowMessage : uint32_t {
+    kMsgSetFocus = 0x0007,
+    kMsgKillFocus = 0x0008,
     kMsgKeyDown = 0x0100,
     kMsgKeyUp = 0x0101,
     kMsgChar = 0x0102,

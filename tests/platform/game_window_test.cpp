@@ -107,6 +107,7 @@ TEST_F(GameWindowTest, KeysAndTextReachTheFocusedNode) {
     button.OnKeyDown = [&](uint32_t code, int shift) { seen.push_back("down " + std::to_string(code) + "/" + std::to_string(shift)); };
     button.OnKeyPress = [&](uint32_t c) { seen.push_back("press " + std::to_string(c)); };
     button.SetFocus();
+    window.Tree().StartTextInput({0, 0, 100, 20});  // as a text box does; the text comes as text
     PushKey(SDL_KEYDOWN, SDLK_RETURN);  // Enter also types character 13
     PushKey(SDL_KEYDOWN, SDLK_x, KMOD_LSHIFT);
     PushText("xル");
@@ -114,6 +115,40 @@ TEST_F(GameWindowTest, KeysAndTextReachTheFocusedNode) {
     window.Pump();
     EXPECT_EQ(seen, (std::vector<std::string>{"down 13/0", "press 13", "down 88/1", "press 120", "press 12523",
                                               "down 8/0", "press 8"}));
+}
+
+TEST_F(GameWindowTest, WithoutTextInputPlainKeysTypeTheirCharacters) {
+    // No text box asks for text: the system's text input (and any input method) is off, and the
+    // label buttons' keys come from the key presses.
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    Node& button = scene.AddChild("GLExcute", {0, 0, 100, 20});
+    std::vector<uint32_t> typed;
+    button.OnKeyPress = [&](uint32_t c) { typed.push_back(c); };
+    button.SetFocus();
+    PushKey(SDL_KEYDOWN, SDLK_a);
+    PushKey(SDL_KEYDOWN, SDLK_s, KMOD_LSHIFT);
+    PushKey(SDL_KEYDOWN, SDLK_z, KMOD_CAPS);
+    PushKey(SDL_KEYDOWN, SDLK_SPACE);
+    PushKey(SDL_KEYDOWN, SDLK_7);
+    PushKey(SDL_KEYDOWN, SDLK_x, KMOD_LCTRL);  // a shortcut, not a character
+    PushKey(SDL_KEYDOWN, SDLK_F1);
+    window.Pump();
+    EXPECT_EQ(typed, (std::vector<uint32_t>{'a', 'S', 'Z', ' ', '7'}));
+}
+
+TEST_F(GameWindowTest, ATextBoxTurnsTheSystemsTextInputOnAndOff) {
+    window.Tree().StartTextInput({50, 50, 200, 25});
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Node& name_box = scene.AddChild("txtStart", {50, 50, 200, 25});
+    std::vector<uint32_t> typed;
+    name_box.OnKeyPress = [&](uint32_t c) { typed.push_back(c); };
+    name_box.SetFocus();
+    PushKey(SDL_KEYDOWN, SDLK_a);  // its text comes as text input, not from the key
+    PushText("あ");
+    window.Pump();
+    EXPECT_EQ(typed, (std::vector<uint32_t>{U'あ'}));
+    window.Tree().StopTextInput();
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 TEST_F(GameWindowTest, ACancelledCloseRequestKeepsTheWindow) {

@@ -295,6 +295,37 @@ TEST_F(NodeTreeTest, FindsNodesByName) {
     EXPECT_FALSE(scene.IsWithin(grid));
 }
 
+TEST_F(NodeTreeTest, TheFocusMovesWithTheLosingNodeToldFirst) {
+    Node& name_box = scene.AddChild("txtStart", {50, 50, 200, 25});
+    Node& label = scene.AddChild("GLStartGame", {660, 550, 120, 25});
+    for (Node* node : {&name_box, &label}) {
+        const std::string name = node->Name();
+        node->OnGotFocus = [this, name] { log.push_back(name + ":got"); };
+        node->OnLostFocus = [this, name] { log.push_back(name + ":lost"); };
+    }
+    name_box.SetFocus();
+    name_box.SetFocus();  // already there: nothing is told again
+    label.SetFocus();
+    EXPECT_EQ(log, (std::vector<std::string>{"txtStart:got", "txtStart:lost", "GLStartGame:got"}));
+}
+
+TEST_F(NodeTreeTest, TextInputKeepsItsAreaAndStoppingDropsTheComposition) {
+    std::vector<std::string> told;
+    tree.OnTextInput = [&](bool active, const Rect& area) {
+        told.push_back((active ? "on " : "off ") + std::to_string(area.x) + "," + std::to_string(area.y));
+    };
+    EXPECT_FALSE(tree.TextInputActive());
+    tree.StartTextInput({50, 50, 200, 25});
+    EXPECT_TRUE(tree.TextInputActive());
+    EXPECT_EQ(tree.TextInputArea(), (Rect{50, 50, 200, 25}));
+    tree.Composition("あれ");
+    tree.StopTextInput();
+    tree.StopTextInput();  // already off: the window is not told twice
+    EXPECT_FALSE(tree.TextInputActive());
+    EXPECT_EQ(tree.CompositionText(), "");
+    EXPECT_EQ(told, (std::vector<std::string>{"on 50,50", "off 50,50"}));
+}
+
 TEST(NodeRef, ForgetsADestroyedNode) {
     auto node = std::make_unique<Node>("n", Rect{0, 0, 1, 1});
     const NodeRef ref = node->Ref();
