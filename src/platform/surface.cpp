@@ -97,10 +97,20 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
         sx = 0;
         sy = 0;
     }
-    for (int y = 0; y < h; ++y) {
-        auto out = dst.Row(dy + y);
-        auto in = from->Row(sy + y);
-        for (int x = 0; x < w; ++x) out[dx + x] = Combine(out[dx + x], in[sx + x], op);
+    // One loop per operation, so each row is a plain loop the compiler can vectorise: the
+    // window composes whole screens with these every frame.
+    const auto rows = [&](auto combine) {
+        for (int y = 0; y < h; ++y) {
+            Pixel* out = dst.Row(dy + y).data() + dx;
+            const Pixel* in = from->Row(sy + y).data() + sx;
+            for (int x = 0; x < w; ++x) out[x] = combine(out[x], in[x]);
+        }
+    };
+    switch (op) {
+    case RasterOp::Copy: rows([](Pixel, Pixel s) { return Combine(0, s, RasterOp::Copy); }); break;
+    case RasterOp::And: rows([](Pixel d, Pixel s) { return Combine(d, s, RasterOp::And); }); break;
+    case RasterOp::Or: rows([](Pixel d, Pixel s) { return Combine(d, s, RasterOp::Or); }); break;
+    case RasterOp::InvertCopy: rows([](Pixel, Pixel s) { return Combine(0, s, RasterOp::InvertCopy); }); break;
     }
 }
 

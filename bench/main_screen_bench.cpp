@@ -1,0 +1,84 @@
+// The whole main screen composed after a week of a new game: the full redraw the main window asks
+// for after every turn (minimap, prices, research bar and the 35 info fields), then the window's
+// composition of the screen and its controls into the 800 x 600 frame. The goal is under 2 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "controls/control_services.h"
+#include "foundation/image_store.h"
+#include "foundation/load_data.h"
+#include "foundation/recording_sound_backend.h"
+#include "game/game_session_headless.h"
+#include "platform/message_box.h"
+#include "screens/main_scene.h"
+#include "support/scripted_pump.h"
+#include "tools/table_packing.h"
+
+namespace ruvo {
+namespace {
+
+class MainScreenStage {
+public:
+    MainScreenStage() {
+        platform::RecordingMessageBox messages;
+        clsFile file(RUVO_GAME_DIR, messages);
+        clsLoadData loader(file, images_, sound_, RUVO_GAME_DIR);
+        loader.LoadImage();
+        game_->LoadTables(tools::ReadTableFolder(RUVO_GAME_FIXTURE_DIR));
+        game_->NewGame("騎士", "アレン");
+        main_.SetLoad();
+        main_.Init();
+        main_.SHOW("all");
+        game_->RunWeek();
+        main_.SetLOG(game_->Turn().GetLOG(), game_->Turn().GetLimitLOG());
+    }
+
+    clsMain& Main() { return main_; }
+    void Compose() { tree_.Compose(framebuffer_); }
+
+private:
+    platform::VirtualClock clock_;
+    platform::NodeTree tree_{clock_};
+    test::ScriptedPump pump_{tree_, clock_};
+    platform::FontLibrary fonts_{platform::FaceTable::Standard()};
+    SubClassRegistry subclassing_;
+    controls::ControlServices services_{fonts_, tree_.Timers(), pump_, subclassing_};
+    testing::RecordingSoundBackend sound_backend_;
+    clsMngSound sound_{sound_backend_};
+    clsMngImage images_;
+    std::unique_ptr<HeadlessGame> game_ = std::make_unique<HeadlessGame>(5);
+    MainSceneParts parts_ = PlaceMainSceneParts(tree_.Root(), services_);
+    clsMain main_{parts_, game_->Session(), images_, sound_, fonts_};
+    platform::Surface framebuffer_{800, 600};
+};
+
+// The redraw alone.
+void BM_MainScreenShowAll(benchmark::State& state) {
+    MainScreenStage stage;
+    for (auto _ : state) stage.Main().SHOW("all");
+}
+BENCHMARK(BM_MainScreenShowAll)->Unit(benchmark::kMicrosecond);
+
+// The redraw and the window's composition of the frame.
+void BM_MainScreenShowAllAndCompose(benchmark::State& state) {
+    MainScreenStage stage;
+    for (auto _ : state) {
+        stage.Main().SHOW("all");
+        stage.Compose();
+    }
+}
+BENCHMARK(BM_MainScreenShowAllAndCompose)->Unit(benchmark::kMicrosecond);
+
+// The window's composition alone: the root, the list page behind the screen, the screen and its
+// controls.
+void BM_MainScreenCompose(benchmark::State& state) {
+    MainScreenStage stage;
+    stage.Main().SHOW("all");
+    for (auto _ : state) stage.Compose();
+}
+BENCHMARK(BM_MainScreenCompose)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ruvo

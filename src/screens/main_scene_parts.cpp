@@ -1,0 +1,58 @@
+#include "screens/main_scene_parts.h"
+
+#include <string>
+
+namespace ruvo {
+namespace {
+
+// Palette numbers of the log view's design.
+constexpr int32_t kGold = 1;
+constexpr int32_t kWhite = 3;
+constexpr int32_t kBlack = 4;
+constexpr int32_t kPink = 118;
+
+platform::Node& PlaceScene(platform::Node& root, const char* name) {
+    platform::Node& scene = root.AddChild(name, {0, 0, 800, 600});
+    scene.Enabled(false);
+    // Behind the scenes already placed (the title stays in front); SHOW brings it forward.
+    scene.SendToBack();
+    return scene;
+}
+
+}  // namespace
+
+MainSceneParts PlaceMainSceneParts(platform::Node& root, const controls::ControlServices& services) {
+    using controls::PlaceControl;
+    platform::Node& picList = PlaceScene(root, "picList");
+    platform::Node& picMain = PlaceScene(root, "picMain");
+
+    std::array<controls::GraphicalGraph*, 9> bars{};
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        bars[i] = &PlaceControl<controls::GraphicalGraph>(picMain, services, "GMainResearch(" + std::to_string(i) + ")",
+                                                          platform::Rect{0, 0, 100, 5});
+        bars[i]->InitProperties();
+    }
+    auto& menu = PlaceControl<controls::ctrGraphicalImage>(picMain, services, "GIMenu", platform::Rect{});
+    auto& sub_menu = PlaceControl<controls::ctrGraphicalImage>(picMain, services, "GISubMenu", platform::Rect{});
+    auto& next_turn = PlaceControl<controls::ctrGraphicalButton>(picMain, services, "GBMain", platform::Rect{600, 300, 150, 40});
+    platform::Node& map_box = picMain.AddChild("picMainMap", {640, 40, 150, 100});
+    platform::Node& price_box = picMain.AddChild("picMainPrice", {287, 420, 500, 150});
+
+    auto& log = PlaceControl<controls::ctrGraphicalMSG>(root, services, "GMSGLOG", platform::Rect{100, 50, 600, 500});
+    log.FontColor(kWhite);
+    log.FontSize(12);
+    log.FrameColor(kGold);
+    log.FrameSize(1);
+    log.SemiTransColor(kBlack);
+    log.SemiTransColorAP(50);
+    log.TextMaskColor(kPink);
+    log.VerticalAlignment(1);
+    log.Active(true);
+    log.Enable(true);
+    log.OnEvent(true);
+    log.HIDE();
+
+    return MainSceneParts{picMain, menu, sub_menu, bars, next_turn, picList, log, map_box, price_box};
+}
+
+}  // namespace ruvo

@@ -1,0 +1,85 @@
+#pragma once
+// The main screen on its own, headless: the window's node tree on a virtual clock with scripted
+// input, the game's pictures from the built image archive, and a new game of the small data set
+// of the game tests run by the headless game.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "controls/control_services.h"
+#include "foundation/image_store.h"
+#include "foundation/load_data.h"
+#include "foundation/recording_sound_backend.h"
+#include "foundation/sound_manager.h"
+#include "platform/message_box.h"
+#include "screens/main_scene.h"
+#include "support/game_fixture.h"
+#include "support/scripted_pump.h"
+
+namespace ruvo::screens_test {
+
+// The pictures of the built program, read once for every test.
+inline const clsMngImage& GamePictures() {
+    static clsMngImage store;
+    static const bool loaded = [] {
+        platform::RecordingMessageBox messages;
+        clsFile file(RUVO_GAME_DIR, messages);
+        testing::RecordingSoundBackend backend;
+        clsMngSound sounds(backend);
+        clsLoadData loader(file, store, sounds, RUVO_GAME_DIR);
+        return loader.LoadImage();
+    }();
+    if (!loaded) ADD_FAILURE() << "no image archive in " << RUVO_GAME_DIR;
+    return store;
+}
+
+// A point well inside the area in the key-colour mask: its neighbours belong to the area too.
+inline platform::Point MinimapPointOf(std::string_view name) {
+    uint32_t color = 0;
+    for (const MinimapArea& area : kMinimapAreas) {
+        if (area.name == name) color = area.color;
+    }
+    const platform::Surface& mask = GamePictures().GetImageHDC("ミニマップMask");
+    const platform::Pixel key = platform::PixelFromColor(color);
+    for (int y = 1; y + 1 < mask.Height(); ++y) {
+        for (int x = 1; x + 2 < mask.Width(); ++x) {
+            bool inside = true;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 2; ++dx) inside = inside && mask.Get(x + dx, y + dy) == key;
+            }
+            if (inside) return {x, y};
+        }
+    }
+    ADD_FAILURE() << name << " is not in the mask";
+    return {};
+}
+
+class MainScreenTest : public ::testing::Test {
+protected:
+    MainScreenTest() {
+        main.SetLoad();
+    }
+
+    // What the screen shows: picMain with its controls, as the window composes it.
+    platform::Surface Composed() {
+        platform::Surface framebuffer(800, 600);
+        tree.Compose(framebuffer);
+        return framebuffer;
+    }
+
+    platform::VirtualClock clock;
+    platform::NodeTree tree{clock};
+    test::ScriptedPump pump{tree, clock};
+    platform::FontLibrary fonts{platform::FaceTable::Standard()};
+    SubClassRegistry subclassing;
+    controls::ControlServices services{fonts, tree.Timers(), pump, subclassing};
+    testing::RecordingSoundBackend sound_backend;
+    clsMngSound sound{sound_backend};
+    std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
+    MainSceneParts parts = PlaceMainSceneParts(tree.Root(), services);
+    clsMain main{parts, game->Session(), GamePictures(), sound, fonts};
+};
+
+}  // namespace ruvo::screens_test
