@@ -26,7 +26,6 @@ constexpr platform::Rect kProgressBarRect{580, 570, 200, 20};
 constexpr platform::Rect kStartButtonRect{330, 400, 140, 25};
 constexpr platform::Rect kContinueButtonRect{330, 450, 140, 25};
 constexpr platform::Rect kTurnReportRect{50, 100, 600, 450};
-constexpr platform::Rect kLogViewRect{100, 50, 600, 500};
 
 // Palette numbers.
 constexpr int32_t kGold = 1;
@@ -36,7 +35,6 @@ constexpr int32_t kBlue = 5;
 constexpr int32_t kGreen = 6;
 constexpr int32_t kAqua = 9;
 constexpr int32_t kOrange = 108;
-constexpr int32_t kPink = 118;
 
 uint32_t Palette(int32_t number) { return static_cast<uint32_t>(clsColor().ColorAsLong(number)); }
 
@@ -55,7 +53,6 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
       services_{fonts, window.Tree().Timers(), pump, *globals.subclassing},
       slots_(*globals.cFile, paths, *globals.managers, salt_random),
       picTurn_(window.Tree().Root().AddChild("picTurn", {0, 0, 800, 600})),
-      picMain_(window.Tree().Root().AddChild("picMain", {0, 0, 800, 600})),
       picTitle_(window.Tree().Root().AddChild("picTitle", {0, 0, 800, 600})),
       lblProcess_(picTitle_.AddChild("lblProcess", kProcessLabelRect)) {
     GGraph_ = &controls::PlaceControl<controls::GraphicalGraph>(picTitle_, services_, "GGraph", kProgressBarRect);
@@ -76,6 +73,8 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
         &controls::PlaceControl<controls::ctrGraphicalLabelLite>(picTitle_, services_, "GLContinue", kContinueButtonRect);
     PlaceTitleButton(*GLStart_);
     PlaceTitleButton(*GLContinue_);
+    GLStart_->OnClick = [this] { GLStart_Click(); };
+    GLContinue_->OnClick = [this] { GLContinue_Click(); };
 
     GMSGTurn_ = &controls::PlaceControl<controls::ctrGraphicalMSG>(picTurn_, services_, "GMSGTurn", kTurnReportRect);
     GMSGTurn_->ReadProperties(controls::PropertyBag());
@@ -83,25 +82,9 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
     GMSGTurn_->FontSize(12);
     GMSGTurn_->FontColor(kWhite);
 
-    GMSGLOG_ = &controls::PlaceControl<controls::ctrGraphicalMSG>(window.Tree().Root(), services_, "GMSGLOG", kLogViewRect);
-    GMSGLOG_->ReadProperties(controls::PropertyBag());
-    GMSGLOG_->FontColor(kWhite);
-    GMSGLOG_->FontSize(12);
-    GMSGLOG_->FrameColor(kGold);
-    GMSGLOG_->FrameSize(1);
-    GMSGLOG_->SemiTransColor(kBlack);
-    GMSGLOG_->SemiTransColorAP(50);
-    GMSGLOG_->TextMaskColor(kPink);
-    GMSGLOG_->VerticalAlignment(1);
-    GMSGLOG_->Active(true);
-    GMSGLOG_->Enable(true);
-    GMSGLOG_->OnEvent(true);
-    GMSGLOG_->OnClick = [this] { CloseLog(); };
-    GMSGLOG_->HIDE();
 
     // Every scene but the title takes no input until it is shown.
     picTurn_.Enabled(false);
-    picMain_.Enabled(false);
 
     window_.OnQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
 }
@@ -190,16 +173,21 @@ bool frmMain::RunStartup() {
     // The scenes, the bar stepping after each: start 1, main 2, technology 3, area 4, turn 5,
     // system 6. The technology and area screens are not part of the game yet; their steps still
     // count, so the bar ends full.
+    BuildStartScene();
     StepProgress(1);
+    BuildMainScene();
     StepProgress(2);
     StepProgress(3);
     StepProgress(4);
     BuildTurnScene();
     StepProgress(5);
+    BuildSystemScene();
     StepProgress(6);
 
     GGraph_->HIDE();
     lblProcess_.Visible(false);
+    // The scenes' boxes were made over the title; it comes back in front of them.
+    picTitle_.BringToFront();
     GLStart_->SHOW();
     GLContinue_->SHOW();
     GLContinue_->Enable(true);
@@ -222,6 +210,37 @@ void frmMain::StepProgress(int16_t value) {
 void frmMain::WireMessageDialogs() {
     cMSG_ = std::make_unique<clsMSG>(PlaceMessageDialog(window_.Tree().Root(), services_), services_,
                                      *globals_.cGGVer2Headers, *globals_.cMngImage, *globals_.cMngSound);
+}
+
+void frmMain::BuildStartScene() {
+    cStart_ = std::make_unique<clsStart>(PlaceStartScene(window_.Tree().Root(), services_), *cMSG_,
+                                         StartServices{*globals_.managers, *globals_.cMngImage, fonts_,
+                                                       *globals_.cGGVer2Headers});
+    cStart_->OnGameStart = [this] { cStart_GameStart(); };
+    cStart_->OnGotoTitle = [this] { ShowTitle(); };
+    cStart_->SetLoad();
+}
+
+void frmMain::BuildMainScene() {
+    const MainSceneParts parts = PlaceMainSceneParts(window_.Tree().Root(), services_);
+    picMain_ = &parts.picMain;
+    GMSGLOG_ = &parts.GMSGLOG;
+    GMSGLOG_->OnClick = [this] { CloseLog(); };
+    cMain_ = std::make_unique<clsMain>(parts, *globals_.managers, *globals_.cMngImage, *globals_.cMngSound, fonts_);
+    cMain_->OnTurn = [this] { cMain_Turn(); };
+    cMain_->OnShowLOG = [this](const std::string& strLOG) { cMain_ShowLOG(strLOG); };
+    cMain_->OnShowSystem = [this](const std::string& Target) { cSystem_->SHOW(Target); };
+    cMain_->SetLoad();
+}
+
+void frmMain::BuildSystemScene() {
+    cSystem_ = ruvo::BuildSystemScene(
+        window_.Tree().Root(), services_,
+        SystemSceneServices{*globals_.cMngImage, *globals_.cGGVer2Headers, fonts_, *cMSG_, slots_});
+    cSystem_->OnGameStart = [this] { cSystem_GameStart(); };
+    cSystem_->OnGotoTitle = [this] { cSystem_GotoTitle(); };
+    cSystem_->OnReturnGame = [this] { cMain_->SHOW(""); };
+    cSystem_->OnGameEnd = [this] { cSystem_GameEnd(); };
 }
 
 void frmMain::BuildTurnScene() {
@@ -353,6 +372,45 @@ void frmMain::FailStartup() {
     }
 }
 
+void frmMain::GLStart_Click() {
+    picTitle_.Enabled(false);
+    cStart_->SHOW();
+    GLStart_->MouseLeave();
+}
+
+void frmMain::GLContinue_Click() {
+    picTitle_.Enabled(false);
+    cSystem_->SHOW("title");
+    GLContinue_->MouseLeave();
+}
+
+void frmMain::cStart_GameStart() {
+    globals_.cMngSound->SoundPlay("bgm1");
+    cMain_->Init();
+    // The opening text starts both logs of the new game.
+    const std::string& opening = cStart_->GetOpening();
+    cMain_->SetLOG(opening, opening);
+    cMain_->SHOW("all");
+}
+
+void frmMain::cSystem_GameStart() {
+    // A loaded game starts with empty logs.
+    globals_.cMngSound->SoundPlay("bgm1");
+    cMain_->Init();
+    cMain_->SHOW("all");
+}
+
+void frmMain::cSystem_GotoTitle() {
+    globals_.cMngSound->BGMStop();
+    ShowTitle();
+}
+
+void frmMain::cSystem_GameEnd() {
+    globals_.cMngSound->BGMStop();
+    // The quit passes the close rule and the unload as any close does.
+    window_.RequestClose();
+}
+
 void frmMain::ShowTitle() {
     picTitle_.Enabled(true);
     picTitle_.BringToFront();
@@ -360,7 +418,7 @@ void frmMain::ShowTitle() {
 
 // The area screen, which also shows opened tiles and revealed materials, is not part of the game
 // yet: only the main screen's minimap answers a notice.
-void frmMain::DiscoveryArea(std::string_view /*area_name*/) {}
+void frmMain::DiscoveryArea(std::string_view area_name) { cMain_->DiscoveryArea(area_name); }
 
 void frmMain::OpenTile(int16_t /*area*/, int16_t /*row*/, int16_t /*col*/) {}
 
@@ -378,9 +436,13 @@ void frmMain::cMain_Turn() {
     }
 }
 
-void frmMain::cTurn_AutoSave() { slots_.GameSave(kAutoSaveSlot); }
+void frmMain::cTurn_AutoSave() { cSystem_->GameSave(kAutoSaveSlot); }
 
-void frmMain::cTurn_ReturnMain() { window_.SystemMenuStripped(false); }
+void frmMain::cTurn_ReturnMain() {
+    window_.SystemMenuStripped(false);
+    cMain_->SetLOG(cTurn_->GetLOG(), cTurn_->GetLimitLOG());
+    cMain_->SHOW("all");
+}
 
 void frmMain::cTurn_ReturnTitle() {
     window_.SystemMenuStripped(false);
@@ -393,8 +455,8 @@ void frmMain::cMain_ShowLOG(const std::string& strLOG) {
     // it was placed; it lets go of an earlier log's background before that is released.
     const platform::Rect at = GMSGLOG_->Bounds();
     auto background = CreateMemoryDC(static_cast<int16_t>(at.w), static_cast<int16_t>(at.h));
-    platform::BitBlt(*background, 0, 0, at.w, at.h, picMain_.Picture(), at.x, at.y);
-    BlitOverlappingControls(picMain_, *background, at.x, at.y, at.w, at.h);
+    platform::BitBlt(*background, 0, 0, at.w, at.h, picMain_->Picture(), at.x, at.y);
+    BlitOverlappingControls(*picMain_, *background, at.x, at.y, at.w, at.h);
     TintDC(*background, 0x000000, 50);
     GMSGLOG_->BackImageCopy(background.get(), 0, 0);
     hLogDC = std::move(background);
@@ -407,6 +469,7 @@ void frmMain::CloseLog() {
     // The panel keeps no hold on the background once it is hidden and given none.
     GMSGLOG_->BackImageCopy(nullptr, 0, 0);
     hLogDC.reset();
+    cMain_->ReturnMain();
 }
 
 }  // namespace ruvo

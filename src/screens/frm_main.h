@@ -29,8 +29,11 @@
 #include "platform/message_box.h"
 #include "platform/program_paths.h"
 #include "screens/globals.h"
+#include "screens/main_scene.h"
 #include "screens/message_dialogs.h"
 #include "screens/save_slots.h"
+#include "screens/start_scene.h"
+#include "screens/system_screen.h"
 #include "screens/turn_scene.h"
 
 namespace ruvo {
@@ -77,7 +80,10 @@ public:
     controls::GraphicalGraph& GGraph() { return *GGraph_; }
     controls::ctrGraphicalMSG& GMSGTurn() { return *GMSGTurn_; }
     controls::ctrGraphicalMSG& GMSGLOG() { return *GMSGLOG_; }
-    platform::Node& picMain() { return picMain_; }
+    platform::Node& picMain() { return *picMain_; }
+    clsMain& cMain() { return *cMain_; }
+    clsSystem& cSystem() { return *cSystem_; }
+    clsStart& cStart() { return *cStart_; }
     clsTurn& cTurn() { return *cTurn_; }
     clsMSG& cMSG() { return *cMSG_; }
     SaveSlots& Slots() { return slots_; }
@@ -89,6 +95,9 @@ private:
     void SaveSettings();
     void BuildTerrainMask();
     void WireMessageDialogs();
+    void BuildStartScene();
+    void BuildMainScene();
+    void BuildSystemScene();
     void BuildTurnScene();
     void ShowPhase(const std::string& caption);
     void StepProgress(int16_t value);
@@ -96,6 +105,12 @@ private:
     void ShowTitle();
     void CloseLog();
 
+    void GLStart_Click();
+    void GLContinue_Click();
+    void cStart_GameStart();
+    void cSystem_GameStart();
+    void cSystem_GotoTitle();
+    void cSystem_GameEnd();
     void cTurn_AutoSave();
     void cTurn_ReturnMain();
     void cTurn_ReturnTitle();
@@ -112,18 +127,22 @@ private:
     controls::ControlServices services_;
     SaveSlots slots_;
 
-    // The scenes' boxes lie under the title, which is made last and so starts in front.
+    // The turn screen's box lies under the title, which starts in front.
     platform::Node& picTurn_;
-    platform::Node& picMain_;
     platform::Node& picTitle_;
     platform::Node& lblProcess_;
     controls::GraphicalGraph* GGraph_;
     controls::ctrGraphicalLabelLite* GLStart_;
     controls::ctrGraphicalLabelLite* GLContinue_;
     controls::ctrGraphicalMSG* GMSGTurn_;
-    controls::ctrGraphicalMSG* GMSGLOG_;
+    // The main screen's box and the log panel over it, placed with the main screen's parts.
+    platform::Node* picMain_ = nullptr;
+    controls::ctrGraphicalMSG* GMSGLOG_ = nullptr;
 
     std::unique_ptr<clsMSG> cMSG_;
+    std::unique_ptr<clsStart> cStart_;
+    std::unique_ptr<clsMain> cMain_;
+    std::unique_ptr<clsSystem> cSystem_;
     std::unique_ptr<TurnScene> turn_scene_;
     std::unique_ptr<clsTurn> cTurn_;
     // The log view's background, the darkened main screen; only while the log view is open.

@@ -51,6 +51,21 @@ TEST_F(FrmMainStartupTest, EndsWithBothTitleButtonsAtTheirPlacesAfterTheBarStepp
     EXPECT_TRUE(window.Caption().ends_with("秒"));
 }
 
+TEST_F(FrmMainStartupTest, TheTitleButtonsOpenTheNewGameAndTheSystemScreenAndBothComeBack) {
+    ASSERT_TRUE(MainWindow().Form_Load());
+    ClickNode("GLStart");
+    EXPECT_EQ(FrontScene(), "picStart");
+    EXPECT_FALSE(MainWindow().picTitle().Enabled());
+    ClickNode("GLStartTitle");
+    EXPECT_EQ(FrontScene(), "picTitle");
+    EXPECT_TRUE(MainWindow().picTitle().Enabled());
+
+    ClickNode("GLContinue");
+    EXPECT_EQ(FrontScene(), "picSystem");
+    EXPECT_EQ(MainWindow().cSystem().Mode(), "title");
+    EXPECT_FALSE(MainWindow().picTitle().Enabled());
+}
+
 // Starts a new game on the loaded window, with music playing as after the new-game scene.
 void StartNewGame(frmMain& main_window, Globals& globals) {
     globals.managers->NewGame("兵士", "アレン", {0, 0, 0, 0, 0, 0});
@@ -174,6 +189,11 @@ TEST_F(FrmMainTurnTest, AWeekStripsTheMenuReportsOnTheTurnScreenAndSavesSlot20) 
     EXPECT_FALSE(MainWindow().cTurn().GetLimitLOG().empty());
     EXPECT_EQ(MainWindow().GMSGTurn().Text(), "\r\n" + MainWindow().cTurn().GetLimitLOG());
     EXPECT_TRUE(MainWindow().GMSGTurn().Text().ends_with("オートセーブをしています"));
+    // The main screen is back with both logs of the week.
+    EXPECT_EQ(MainWindow().cMain().LOG(), MainWindow().cTurn().GetLOG());
+    EXPECT_EQ(MainWindow().cMain().LimitLOG(), MainWindow().cTurn().GetLimitLOG());
+    EXPECT_EQ(FrontScene(), "picMain");
+    EXPECT_TRUE(MainWindow().picMain().Enabled());
 
     // Slot 20 holds the game after the week: loading it gives the same week back.
     ASSERT_TRUE(fs::exists(SlotFile()));
