@@ -17,6 +17,7 @@ std::span<const GalleryEntry> GalleryPages() {
         GalleryEntry{"animated_button", 505, 235, FillAnimatedButtonPage},
         GalleryEntry{"text_crawl", 790, 436, FillTextCrawlPage},
         GalleryEntry{"grid", 430, 430, FillGridPage},
+        GalleryEntry{"text_box", 220, 190, FillTextBoxPage},
     };
     return pages;
 }

@@ -19,6 +19,7 @@ void FillBarGraphPage(GalleryPage& page);
 void FillAnimatedButtonPage(GalleryPage& page);
 void FillTextCrawlPage(GalleryPage& page);
 void FillGridPage(GalleryPage& page);
+void FillTextBoxPage(GalleryPage& page);
 
 // Every page, in the order they are written.
 std::span<const GalleryEntry> GalleryPages();
