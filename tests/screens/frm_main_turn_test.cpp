@@ -232,6 +232,20 @@ TEST_F(FrmMainTurnTest, BankruptcyGoesBackToTheTitleWithTheMusicStoppedAndTheMen
     EXPECT_FALSE(fs::exists(SlotFile()));
 }
 
+TEST_F(FrmMainTurnTest, AnAllowedCloseDuringTheBankruptcyNoticeUnwindsTheDialogAndTheWeek) {
+    LoadWith("QueryUnload=0\r\n");
+    clsMngHuman& people = globals.managers->People();
+    people.DataSet("money", people.DataGetAsLong("money"), 3);
+    people.DataSet("pay", 100, 1);
+    pump.OnPump = [&] {
+        if (MainWindow().cMSG().Waiting()) window.RequestClose();
+    };
+    EXPECT_THROW(MainWindow().cMain_Turn(), platform::AppQuit);
+    EXPECT_FALSE(MainWindow().cMSG().Waiting());
+    EXPECT_FALSE(MainWindow().cTurn().PropLoop());
+    EXPECT_FALSE(window.SystemMenuStripped());
+}
+
 TEST_F(FrmMainTurnTest, TheLogViewShowsTheLastTextOverTheDarkenedMainScreenUntilClicked) {
     ASSERT_TRUE(MainWindow().Form_Load());
     MainWindow().picMain().Picture().Fill(0x808080);
