@@ -81,9 +81,7 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
     GMSGTurn_->VerticalAlignment(3);
     GMSGTurn_->FontSize(12);
     GMSGTurn_->FontColor(kWhite);
-
-
-    // Every scene but the title takes no input until it is shown.
+    // The turn screen takes no input until a week shows it.
     picTurn_.Enabled(false);
 
     window_.OnQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
