@@ -5,11 +5,13 @@
 #include <exception>
 #include <optional>
 
+#include "foundation/control_backdrop.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
 #include "foundation/load_data.h"
 #include "foundation/palette.h"
 #include "foundation/picture_bytes.h"
+#include "dialogs/list_columns.h"
 #include "game/game_settings.h"
 #include "screens/window_position.h"
 
@@ -21,28 +23,89 @@ constexpr std::string_view kFaceName = "MS UI Gothic";
 
 constexpr platform::Rect kProcessLabelRect{580, 550, 200, 20};
 constexpr platform::Rect kProgressBarRect{580, 570, 200, 20};
+constexpr platform::Rect kStartButtonRect{330, 400, 140, 25};
+constexpr platform::Rect kContinueButtonRect{330, 450, 140, 25};
+constexpr platform::Rect kTurnReportRect{50, 100, 600, 450};
 
-// Palette numbers of the start-up's label and bar.
+// Palette numbers.
 constexpr int32_t kGold = 1;
 constexpr int32_t kWhite = 3;
+constexpr int32_t kBlack = 4;
+constexpr int32_t kBlue = 5;
+constexpr int32_t kGreen = 6;
 constexpr int32_t kAqua = 9;
+constexpr int32_t kOrange = 108;
 
 uint32_t Palette(int32_t number) { return static_cast<uint32_t>(clsColor().ColorAsLong(number)); }
 
 }  // namespace
 
-frmMain::frmMain(platform::GameWindow& window, Globals& globals, platform::FontLibrary& fonts,
-                 platform::SystemMessageBox& message_box, const platform::ProgramPaths& paths, std::string version)
+frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Globals& globals,
+                 platform::FontLibrary& fonts, platform::SystemMessageBox& message_box,
+                 const platform::ProgramPaths& paths, std::string version, RandomSource& salt_random)
     : window_(window),
+      pump_(pump),
       globals_(globals),
       fonts_(fonts),
       message_box_(message_box),
       paths_(paths),
       version_(std::move(version)),
-      picTitle(window.Tree().Root().AddChild("picTitle", {0, 0, 800, 600})),
-      lblProcess(picTitle.AddChild("lblProcess", kProcessLabelRect)),
-      GGraph(picTitle.AddChild("GGraph", kProgressBarRect)) {
-    GGraph.Visible(false);
+      services_{fonts, window.Tree().Timers(), pump, *globals.subclassing},
+      slots_(*globals.cFile, paths, *globals.managers, salt_random),
+      picTurn_(window.Tree().Root().AddChild("picTurn", {0, 0, 800, 600})),
+      picTitle_(window.Tree().Root().AddChild("picTitle", {0, 0, 800, 600})),
+      lblProcess_(picTitle_.AddChild("lblProcess", kProcessLabelRect)) {
+    GGraph_ = &controls::PlaceControl<controls::GraphicalGraph>(picTitle_, services_, "GGraph", kProgressBarRect);
+    GGraph_->InitProperties();
+    GGraph_->FontColor(kGold);
+    GGraph_->FontSize(14);
+    GGraph_->TextAlign(2);
+    GGraph_->FrameColor(kGold);
+    GGraph_->FrameSize(1);
+    GGraph_->TransColor(kBlack);
+    GGraph_->TransTR(50);
+    GGraph_->ProgressTR(50);
+    GGraph_->EnableMouseOver(false);
+    GGraph_->HIDE();
+
+    GLStart_ = &controls::PlaceControl<controls::ctrGraphicalLabelLite>(picTitle_, services_, "GLStart", kStartButtonRect);
+    GLContinue_ =
+        &controls::PlaceControl<controls::ctrGraphicalLabelLite>(picTitle_, services_, "GLContinue", kContinueButtonRect);
+    PlaceTitleButton(*GLStart_);
+    PlaceTitleButton(*GLContinue_);
+    GLStart_->OnClick = [this] { GLStart_Click(); };
+    GLContinue_->OnClick = [this] { GLContinue_Click(); };
+
+    GMSGTurn_ = &controls::PlaceControl<controls::ctrGraphicalMSG>(picTurn_, services_, "GMSGTurn", kTurnReportRect);
+    GMSGTurn_->ReadProperties(controls::PropertyBag());
+    GMSGTurn_->VerticalAlignment(3);
+    GMSGTurn_->FontSize(12);
+    GMSGTurn_->FontColor(kWhite);
+    // The turn screen takes no input until a week shows it.
+    picTurn_.Enabled(false);
+
+    window_.OnQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
+}
+
+frmMain::~frmMain() { window_.OnQueryUnload = nullptr; }
+
+void frmMain::PlaceTitleButton(controls::ctrGraphicalLabelLite& button) {
+    button.InitProperties();
+    button.SemiTrans(kBlue);
+    button.SemiTransAP(50);
+    button.MouseMoveSemiTransColor(kGreen);
+    button.MouseMoveSemiTransAP(50);
+    button.SelectTransColor(kOrange);
+    button.SelectSemiTransAP(50);
+    button.FontColor(kWhite);
+    button.FontSize(16);
+    button.TextAlignment(2);
+    button.FrameColor(kGold);
+    button.FrameWidth(1);
+    button.SoundEffect(true);
+    button.SelectEnable(false);
+    button.OnSound = [this](ControlSoundKind kind) { globals_.cMngSound->GControlPlay(static_cast<int32_t>(kind)); };
+    button.HIDE();
 }
 
 bool frmMain::Form_Load() {
@@ -68,47 +131,132 @@ bool frmMain::RunStartup() {
 
     // The file service reports its chunked reads of the archives to the progress bar.
     globals_.cFile->StartProcess = [this](int16_t Maxprocess) {
-        progress_max_ = Maxprocess;
+        GGraph_->Max(Maxprocess);
         ShowPhase(strProcessCaption);
-        window_.Pump();
+        pump_.Pump();
     };
     globals_.cFile->IOProcess = [this](int32_t NowProcess, int32_t) {
-        progress_value_ = NowProcess;
-        DrawProgress();
-        window_.Pump();
+        // A chunk index the bar already shows draws nothing again.
+        const auto value = static_cast<int16_t>(NowProcess);
+        if (value == GGraph_->Value()) return;
+        GGraph_->Value(value);
+        pump_.Pump();
     };
 
-    clsLoadData cLoadData(*globals_.cFile, *globals_.cMngImage, *globals_.cMngSound, paths_.Folder());
+    auto cLoadData =
+        std::make_unique<clsLoadData>(*globals_.cFile, *globals_.cMngImage, *globals_.cMngSound, paths_.Folder());
     LoadSettings();
 
     ShowPhase("ゲームデータ読み込み中");
-    window_.Pump();
+    pump_.Pump();
     game_data_loaded_ = globals_.managers->LoadGameData(paths_.Folder(), *globals_.cFile);
     if (!game_data_loaded_) return false;
 
-    GGraph.Visible(true);
+    GGraph_->SHOW();
     strProcessCaption = "画像データ読み込み";
-    if (!cLoadData.LoadImage()) return false;
+    if (!cLoadData->LoadImage()) return false;
     BuildTerrainMask();
     strProcessCaption = "音楽データ読み込み";
-    blLoaded = cLoadData.LoadSound();
+    blLoaded = cLoadData->LoadSound();
     if (!blLoaded) return false;
 
     ShowPhase("コントロールを配置中");
-    progress_value_ = 0;
-    progress_max_ = 6;
-    DrawProgress();
-    window_.Pump();
+    GGraph_->Value(0);
+    GGraph_->Max(6);
+    pump_.Pump();
 
-    GGraph.Visible(false);
-    lblProcess.Visible(false);
-    window_.Pump();
+    WireMessageDialogs();
+    BuildListColumns(*globals_.cGGVer2Headers, *globals_.cMngImage);
+
+    // The scenes, the bar stepping after each: start 1, main 2, technology 3, area 4, turn 5,
+    // system 6. The technology and area screens are not part of the game yet; their steps still
+    // count, so the bar ends full.
+    BuildStartScene();
+    StepProgress(1);
+    BuildMainScene();
+    StepProgress(2);
+    StepProgress(3);
+    StepProgress(4);
+    BuildTurnScene();
+    StepProgress(5);
+    BuildSystemScene();
+    StepProgress(6);
+
+    GGraph_->HIDE();
+    lblProcess_.Visible(false);
+    // The scenes' boxes were made over the title; it comes back in front of them.
+    picTitle_.BringToFront();
+    GLStart_->SHOW();
+    GLContinue_->SHOW();
+    GLContinue_->Enable(true);
+    pump_.Pump();
+    cLoadData.reset();
 
     const auto elapsed = std::chrono::steady_clock::now() - globals_.dtStartTime;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();
     window_.Caption(window_.Caption() + " 起動にかかった時間" + std::to_string(seconds) + "秒");
     window_.Present();
     return true;
+}
+
+void frmMain::StepProgress(int16_t value) {
+    // The player sees each step: the window's events run after it.
+    GGraph_->Value(value);
+    pump_.Pump();
+}
+
+void frmMain::WireMessageDialogs() {
+    cMSG_ = std::make_unique<clsMSG>(PlaceMessageDialog(window_.Tree().Root(), services_), services_,
+                                     *globals_.cGGVer2Headers, *globals_.cMngImage, *globals_.cMngSound);
+}
+
+void frmMain::BuildStartScene() {
+    cStart_ = std::make_unique<clsStart>(PlaceStartScene(window_.Tree().Root(), services_), *cMSG_,
+                                         StartServices{*globals_.managers, *globals_.cMngImage, fonts_,
+                                                       *globals_.cGGVer2Headers});
+    cStart_->OnGameStart = [this] { cStart_GameStart(); };
+    cStart_->OnGotoTitle = [this] { ShowTitle(); };
+    cStart_->SetLoad();
+}
+
+void frmMain::BuildMainScene() {
+    const MainSceneParts parts = PlaceMainSceneParts(window_.Tree().Root(), services_);
+    picMain_ = &parts.picMain;
+    GMSGLOG_ = &parts.GMSGLOG;
+    GMSGLOG_->OnClick = [this] { CloseLog(); };
+    cMain_ = std::make_unique<clsMain>(parts, *globals_.managers, *globals_.cMngImage, *globals_.cMngSound, fonts_);
+    cMain_->OnTurn = [this] { cMain_Turn(); };
+    cMain_->OnShowLOG = [this](const std::string& strLOG) { cMain_ShowLOG(strLOG); };
+    cMain_->OnShowSystem = [this](const std::string& Target) { cSystem_->SHOW(Target); };
+    cMain_->SetLoad();
+}
+
+void frmMain::BuildSystemScene() {
+    cSystem_ = ruvo::BuildSystemScene(
+        window_.Tree().Root(), services_,
+        SystemSceneServices{*globals_.cMngImage, *globals_.cGGVer2Headers, fonts_, *cMSG_, slots_});
+    cSystem_->OnGameStart = [this] { cSystem_GameStart(); };
+    cSystem_->OnGotoTitle = [this] { cSystem_GotoTitle(); };
+    cSystem_->OnReturnGame = [this] { cMain_->SHOW(""); };
+    cSystem_->OnGameEnd = [this] { cSystem_GameEnd(); };
+}
+
+void frmMain::BuildTurnScene() {
+    turn_scene_ = std::make_unique<TurnScene>(picTurn_, *GMSGTurn_, *cMSG_, *globals_.cMngImage);
+    cTurn_ = std::make_unique<clsTurn>(globals_.managers->Kingdom(), globals_.managers->People(),
+                                       globals_.managers->Items(), globals_.managers->Battle(),
+                                       *globals_.cWeeklyRandom, globals_.managers->Settings(), *globals_.cMngSound,
+                                       window_.GetClock(), pump_, *turn_scene_, *turn_scene_);
+    turn_scene_->LoadObject();
+    cTurn_->SetEvents({[this] { cTurn_AutoSave(); }, [this] { cTurn_ReturnMain(); }, [this] { cTurn_ReturnTitle(); }});
+    // The managers ask the turn for their fights and tell the window what opened on the maps.
+    globals_.managers->Wire(*cTurn_, *this);
+}
+
+void frmMain::Form_QueryUnload(bool& Cancel) const {
+    // Only a running turn can refuse; the setting is read at every request, so a changed or
+    // unreadable value takes effect at once (an unreadable one reads as its default, on).
+    Cancel = blLoaded && cTurn_ && cTurn_->PropLoop() && globals_.managers->Settings().Switch("QueryUnload");
 }
 
 void frmMain::Form_Unload() {
@@ -131,10 +279,10 @@ void frmMain::SaveSettings() {
 
 void frmMain::DrawTitleScreen() {
     window_.Caption(std::string(kTitle) + version_);
-    picTitle.BringToFront();
+    picTitle_.BringToFront();
 
     // A missing or unreadable title picture leaves a black title; the game goes on.
-    platform::Surface& title = picTitle.Picture();
+    platform::Surface& title = picTitle_.Picture();
     title.Fill(platform::kBlackPixel);
     const std::string title_file = paths_.Join(kTitlePictureFile).string();
     if (globals_.cFile->IsFile(title_file)) {
@@ -150,8 +298,23 @@ void frmMain::DrawTitleScreen() {
         } catch (const GameError&) {
         }
     }
-    picTitle.Refresh();
+    picTitle_.Refresh();
     ShowPhase("");
+
+    GGraph_->DrawPercent(true);
+    GGraph_->DrawValue(true);
+    GGraph_->ProgressColor(kAqua);
+    GGraph_->SetImage(title, static_cast<int16_t>(kProgressBarRect.x), static_cast<int16_t>(kProgressBarRect.y));
+    GGraph_->Max(100);
+    // A value set and taken back makes the bar draw itself, empty.
+    GGraph_->Value(1);
+    GGraph_->Value(0);
+
+    GLStart_->Text("始めから");
+    GLStart_->BackImageCopy(title, static_cast<int16_t>(kStartButtonRect.x), static_cast<int16_t>(kStartButtonRect.y));
+    GLContinue_->Text("続きから");
+    GLContinue_->BackImageCopy(title, static_cast<int16_t>(kContinueButtonRect.x),
+                               static_cast<int16_t>(kContinueButtonRect.y));
 }
 
 void frmMain::LoadSettings() {
@@ -187,39 +350,12 @@ void frmMain::BuildTerrainMask() {
 
 void frmMain::ShowPhase(const std::string& caption) {
     // The label shows its text over the title picture, read back from the title where it sits.
-    platform::Surface& label = lblProcess.Picture();
-    const platform::Rect at = lblProcess.Bounds();
-    platform::BitBlt(label, 0, 0, at.w, at.h, picTitle.Picture(), at.x, at.y);
+    platform::Surface& label = lblProcess_.Picture();
+    const platform::Rect at = lblProcess_.Bounds();
+    platform::BitBlt(label, 0, 0, at.w, at.h, picTitle_.Picture(), at.x, at.y);
     DrawFontText(fonts_, label, caption, 0, 0, static_cast<int16_t>(at.w), static_cast<int16_t>(at.h),
                  kFormatSingleLine | kFormatVCenter, 12, Palette(kWhite), false, false, nullptr, kFaceName);
-    lblProcess.Refresh();
-    drawn_percent_ = -1;
-    DrawProgress();
-}
-
-void frmMain::DrawProgress() {
-    const int32_t percent = progress_max_ > 0 ? std::clamp(progress_value_ * 100 / progress_max_, 0, 100) : 0;
-    // The archives arrive in hundreds of chunks: draw (and so present) only what the player can see change.
-    if (percent == drawn_percent_) return;
-    drawn_percent_ = percent;
-    // The bar: the title darkened behind it, the done part lit in aqua, a gold frame and the
-    // percentage in gold.
-    platform::Surface& bar = GGraph.Picture();
-    const platform::Rect at = GGraph.Bounds();
-    platform::BitBlt(bar, 0, 0, at.w, at.h, picTitle.Picture(), at.x, at.y);
-    TintDC(bar, 0x000000, 50);
-    const int done = at.w * percent / 100;
-    if (done > 0) {
-        auto lit = CreateMemoryDC(static_cast<int16_t>(done), static_cast<int16_t>(at.h));
-        platform::BitBlt(*lit, 0, 0, done, at.h, bar, 0, 0);
-        TintDC(*lit, Palette(kAqua), 50);
-        platform::BitBlt(bar, 0, 0, done, at.h, *lit, 0, 0);
-    }
-    DrawBorder(bar, Palette(kGold), 1);
-    DrawFontText(fonts_, bar, std::to_string(percent) + "%", 0, 0, static_cast<int16_t>(at.w),
-                 static_cast<int16_t>(at.h), kFormatCenter | kFormatSingleLine | kFormatVCenter, 14,
-                 Palette(kGold), false, false, nullptr, kFaceName);
-    GGraph.Refresh();
+    lblProcess_.Refresh();
 }
 
 void frmMain::FailStartup() {
@@ -232,6 +368,106 @@ void frmMain::FailStartup() {
         message_box_.Show(std::string(kTitle), "ファイルが存在しないため、ゲームを終了します",
                           platform::MessageBoxIcon::None);
     }
+}
+
+void frmMain::GLStart_Click() {
+    picTitle_.Enabled(false);
+    cStart_->SHOW();
+    GLStart_->MouseLeave();
+}
+
+void frmMain::GLContinue_Click() {
+    picTitle_.Enabled(false);
+    cSystem_->SHOW("title");
+    GLContinue_->MouseLeave();
+}
+
+void frmMain::cStart_GameStart() {
+    globals_.cMngSound->SoundPlay("bgm1");
+    cMain_->Init();
+    // The opening text starts both logs of the new game.
+    const std::string& opening = cStart_->GetOpening();
+    cMain_->SetLOG(opening, opening);
+    cMain_->SHOW("all");
+}
+
+void frmMain::cSystem_GameStart() {
+    // A loaded game starts with empty logs.
+    globals_.cMngSound->SoundPlay("bgm1");
+    cMain_->Init();
+    cMain_->SHOW("all");
+}
+
+void frmMain::cSystem_GotoTitle() {
+    globals_.cMngSound->BGMStop();
+    ShowTitle();
+}
+
+void frmMain::cSystem_GameEnd() {
+    globals_.cMngSound->BGMStop();
+    // The quit passes the close rule and the unload as any close does.
+    window_.RequestClose();
+}
+
+void frmMain::ShowTitle() {
+    picTitle_.Enabled(true);
+    picTitle_.BringToFront();
+}
+
+// The area screen, which also shows opened tiles and revealed materials, is not part of the game
+// yet: only the main screen's minimap answers a notice.
+void frmMain::DiscoveryArea(std::string_view area_name) { cMain_->DiscoveryArea(area_name); }
+
+void frmMain::OpenTile(int16_t /*area*/, int16_t /*row*/, int16_t /*col*/) {}
+
+void frmMain::DiscoveryMaterial(int16_t /*material_id*/) {}
+
+void frmMain::cMain_Turn() {
+    // No moving or minimising the window while the week runs; the flag comes back however the
+    // week is left, also when a close unwinds it.
+    window_.SystemMenuStripped(true);
+    try {
+        cTurn_->Turn();
+    } catch (...) {
+        window_.SystemMenuStripped(false);
+        throw;
+    }
+}
+
+void frmMain::cTurn_AutoSave() { cSystem_->GameSave(kAutoSaveSlot); }
+
+void frmMain::cTurn_ReturnMain() {
+    window_.SystemMenuStripped(false);
+    cMain_->SetLOG(cTurn_->GetLOG(), cTurn_->GetLimitLOG());
+    cMain_->SHOW("all");
+}
+
+void frmMain::cTurn_ReturnTitle() {
+    window_.SystemMenuStripped(false);
+    globals_.cMngSound->BGMStop();
+    ShowTitle();
+}
+
+void frmMain::cMain_ShowLOG(const std::string& strLOG) {
+    // The log lies over the main screen darkened, its controls included. The panel sits where
+    // it was placed; it lets go of an earlier log's background before that is released.
+    const platform::Rect at = GMSGLOG_->Bounds();
+    auto background = CreateMemoryDC(static_cast<int16_t>(at.w), static_cast<int16_t>(at.h));
+    platform::BitBlt(*background, 0, 0, at.w, at.h, picMain_->Picture(), at.x, at.y);
+    BlitOverlappingControls(*picMain_, *background, at.x, at.y, at.w, at.h);
+    TintDC(*background, 0x000000, 50);
+    GMSGLOG_->BackImageCopy(background.get(), 0, 0);
+    hLogDC = std::move(background);
+    GMSGLOG_->Text(strLOG);
+    GMSGLOG_->SHOW(true);
+}
+
+void frmMain::CloseLog() {
+    GMSGLOG_->HIDE();
+    // The panel keeps no hold on the background once it is hidden and given none.
+    GMSGLOG_->BackImageCopy(nullptr, 0, 0);
+    hLogDC.reset();
+    cMain_->ReturnMain();
 }
 
 }  // namespace ruvo

@@ -31,6 +31,33 @@ uint32_t TimerSeed() {
     }
 }
 
+// Runs the main window from its start-up to its close; the exit code: 0 after a close, 1 when the
+// start-up failed.
+int RunWindow(Globals& globals, platform::InstanceLock& instance_lock, platform::Clock& clock,
+              platform::SystemMessageBox& message_box, const platform::ProgramPaths& paths) {
+    platform::GameWindow window(clock);
+    platform::FontLibrary fonts(platform::FaceTable::FromEnvironment());
+    SeededRandom salt_random(TimerSeed() ^ 0x85EBCA6Bu);
+    frmMain main_window(window, window, globals, fonts, message_box, paths, VersionDigits(), salt_random);
+    try {
+        const bool loaded = main_window.Form_Load();
+        // The guard covers the start-up only: a copy started from now on runs normally.
+        instance_lock.Release();
+        if (!loaded) {
+            main_window.Form_Unload();
+            return 1;
+        }
+        RunUntilClosed(window, clock);
+    } catch (const platform::AppQuit&) {
+        main_window.Form_Unload();
+    } catch (const std::exception&) {
+        // An error while the game runs still keeps the settings; the entry reports it.
+        main_window.Form_Unload();
+        throw;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int Main() {
@@ -62,28 +89,10 @@ int Main() {
             std::make_unique<GameSession>(random, store_random, *globals.cIni, clock, *globals.cWeeklyRandom);
         random = SeededRandom(TimerSeed());
 
-        platform::GameWindow window(clock);
-        platform::FontLibrary fonts(platform::FaceTable::FromEnvironment());
-        frmMain main_window(window, globals, fonts, message_box, paths, VersionDigits());
-        try {
-            const bool loaded = main_window.Form_Load();
-            // The guard covers the start-up only: a copy started from now on runs normally.
-            instance_lock.Release();
-            if (!loaded) {
-                main_window.Form_Unload();
-                ReleaseGlobals(globals);
-                return 1;
-            }
-            RunUntilClosed(window, clock);
-        } catch (const platform::AppQuit&) {
-            main_window.Form_Unload();
-        } catch (const std::exception&) {
-            // An error while the game runs still keeps the settings; the handler below reports it.
-            main_window.Form_Unload();
-            throw;
-        }
+        // The window and the main window's scenes go before the globals they use.
+        const int exit_code = RunWindow(globals, instance_lock, clock, message_box, paths);
         ReleaseGlobals(globals);
-        return 0;
+        return exit_code;
     } catch (const std::exception& error) {
         // Anything else that escapes (before the window exists, or while the game runs) ends the
         // program, but never without a word.

@@ -1,17 +1,13 @@
-#include "screens/frm_main.h"
-
-#include <gtest/gtest.h>
+#include "screens/frm_main_fixture.h"
 
 #include <filesystem>
 #include <new>
 
 #include "foundation/encoders.h"
 #include "foundation/game_data.h"
-#include "foundation/recording_sound_backend.h"
 #include "foundation/split_text.h"
 #include "kingdom/land.h"
 #include "platform/encoding.h"
-#include "platform/temp_folder.h"
 #include "tools/table_packing.h"
 #include "tools/tool_files.h"
 
@@ -19,47 +15,6 @@ namespace ruvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kGameDataFailure =
-    "ゲームデータの復号化に失敗したか、ファイルが存在しません\r\nゲームを終了します";
-constexpr const char* kArchiveFailure = "ファイルが存在しないため、ゲームを終了します";
-
-// The start-up against a copy of the built program folder, headless on a virtual clock.
-class FrmMainTest : public ::testing::Test {
-protected:
-    FrmMainTest() {
-        fs::copy(fs::path(RUVO_GAME_DIR) / "Data", folder.path() / "Data", fs::copy_options::recursive);
-        globals.dtStartTime = std::chrono::steady_clock::now();
-        globals.cFile = std::make_unique<clsFile>(folder.path(), messages);
-        globals.cMethod = std::make_unique<clsMethod>();
-        globals.cMngSound = std::make_unique<clsMngSound>(sound);
-        globals.cMngImage = std::make_unique<clsMngImage>();
-        globals.cIni = std::make_unique<CIniFile>();
-        globals.cWeeklyRandom = std::make_unique<clsHiddenData>(store_random);
-        globals.managers =
-            std::make_unique<GameSession>(game_random, store_random, *globals.cIni, clock, *globals.cWeeklyRandom);
-    }
-
-    frmMain& MainWindow() {
-        if (!main_window) {
-            main_window = std::make_unique<frmMain>(window, globals, fonts, messages, paths, "0.1.1");
-        }
-        return *main_window;
-    }
-    std::string Settings() const { return testing::ReadFileBytes(folder / "ruvotrial.ini"); }
-
-    testing::TempFolder folder;
-    platform::ProgramPaths paths{folder.path()};
-    platform::VirtualClock clock;
-    platform::GameWindow window{clock};
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    platform::RecordingMessageBox messages;
-    testing::RecordingSoundBackend sound;
-    SeededRandom game_random{3};
-    SeededRandom store_random{7};
-    Globals globals;
-    std::unique_ptr<frmMain> main_window;
-};
 
 TEST_F(FrmMainTest, LoadsEverythingAndReportsTheStartUpTimeInTheCaption) {
     ASSERT_TRUE(MainWindow().Form_Load());
@@ -246,7 +201,7 @@ TEST_F(FrmMainTest, AFontThatDoesNotOpenFailsLikeTheGameDataAndLeavesTheUnreadSe
     const std::string settings = "[Setting]\r\nBGMVolume=80\r\nWait=3\r\n";
     testing::WriteFileBytes(folder / "ruvotrial.ini", settings);
     platform::FontLibrary missing_font{platform::FaceTable::Standard((folder / "missing.ttf").string())};
-    frmMain main_window(window, globals, missing_font, messages, paths, "0.1.1");
+    frmMain main_window(window, pump, globals, missing_font, messages, paths, "0.1.1", salt_random);
     EXPECT_FALSE(main_window.Form_Load());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, kGameDataFailure);
