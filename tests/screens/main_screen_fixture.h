@@ -16,7 +16,7 @@
 #include "platform/message_box.h"
 #include "screens/main_scene.h"
 #include "support/game_fixture.h"
-#include "support/scripted_pump.h"
+#include "support/scripted_window.h"
 
 namespace ruvo::screens_test {
 
@@ -56,7 +56,7 @@ inline platform::Point MinimapPointOf(std::string_view name) {
     return {};
 }
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public ::testing::Test, public test::ScriptedWindow {
 protected:
     MainScreenTest() {
         main.SetLoad();
@@ -69,12 +69,6 @@ protected:
         return framebuffer;
     }
 
-    platform::VirtualClock clock;
-    platform::NodeTree tree{clock};
-    test::ScriptedPump pump{tree, clock};
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing;
-    controls::ControlServices services{fonts, tree.Timers(), pump, subclassing};
     testing::RecordingSoundBackend sound_backend;
     clsMngSound sound{sound_backend};
     std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);

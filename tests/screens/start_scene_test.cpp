@@ -16,7 +16,7 @@
 #include "platform/encoding.h"
 #include "platform/message_box.h"
 #include "support/game_fixture.h"
-#include "support/scripted_pump.h"
+#include "support/scripted_window.h"
 
 namespace ruvo {
 namespace {
@@ -107,7 +107,7 @@ const controls::clsGGVer2Headers& ListColumns() {
 
 // The window's node tree on a virtual clock with scripted input, the managers on the fixture
 // tables and the scene's parts placed; the fixtures add the dialogs and the scene.
-class StartSceneWorld : public ::testing::Test {
+class StartSceneWorld : public ::testing::Test, public test::ScriptedWindow {
 protected:
     void Click(Point at) {
         pump.At(clock.Milliseconds()).Move(at).Click(at);
@@ -126,12 +126,6 @@ protected:
     }
     StartServices Services() { return {session, GamePictures(), fonts, ListColumns()}; }
 
-    platform::VirtualClock clock;
-    platform::NodeTree tree{clock};
-    test::ScriptedPump pump{tree, clock};
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing;
-    controls::ControlServices services{fonts, tree.Timers(), pump, subclassing};
     std::unique_ptr<HeadlessGame> game = game_test::FreshFixtureGame(5);
     GameSession& session = game->Session();
     StartSceneParts parts = PlaceStartScene(tree.Root(), services);

@@ -19,7 +19,7 @@
 #include "platform/clock.h"
 #include "platform/temp_folder.h"
 #include "screens/message_dialogs.h"
-#include "support/scripted_pump.h"
+#include "support/scripted_window.h"
 
 namespace ruvo {
 namespace {
@@ -100,7 +100,7 @@ std::tm FixedLocalTime() {
 
 // A new game of the game's own data with its slots in a folder of its own, and a window whose
 // title screen lies under the scenes. The derived fixtures build the screen over their dialogs.
-class SystemScreenBase : public ::testing::Test {
+class SystemScreenBase : public ::testing::Test, public test::ScriptedWindow {
 protected:
     SystemScreenBase() {
         BuildListColumns(headers, GamePictures());
@@ -109,7 +109,7 @@ protected:
     }
 
     void Build(MessageDialogs& dialogs) {
-        scene = BuildSystemScene(tree.Root(), control_services, {GamePictures(), headers, fonts, dialogs, slots});
+        scene = BuildSystemScene(tree.Root(), services, {GamePictures(), headers, fonts, dialogs, slots});
         scene->OnGameStart = [this] { events.push_back("GameStart"); };
         scene->OnGotoTitle = [this] { events.push_back("GotoTitle"); };
         scene->OnGameEnd = [this] { events.push_back("GameEnd"); };
@@ -151,12 +151,6 @@ protected:
     SeededRandom salts{8};
     SaveSlots slots{file, platform::ProgramPaths(folder.path()), game.Session(), salts, FixedLocalTime};
 
-    platform::VirtualClock clock;
-    platform::NodeTree tree{clock};
-    test::ScriptedPump pump{tree, clock};
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing;
-    controls::ControlServices control_services{fonts, tree.Timers(), pump, subclassing};
     controls::clsGGVer2Headers headers;
     platform::Node& title = tree.Root().AddChild("picTitle", {0, 0, 800, 600});
     std::unique_ptr<clsSystem> scene;
@@ -454,7 +448,7 @@ protected:
 
     testing::RecordingSoundBackend sound_backend;
     clsMngSound sound{sound_backend};
-    clsMSG dialogs{PlaceMessageDialog(tree.Root(), control_services), control_services, headers, GamePictures(), sound};
+    clsMSG dialogs{PlaceMessageDialog(tree.Root(), services), services, headers, GamePictures(), sound};
 };
 
 TEST_F(SystemScreenDialogTest, SavesAndQuitsOnlyOnTheAnswerYes) {
