@@ -16,6 +16,7 @@
 #include "platform/encoding.h"
 #include "platform/temp_folder.h"
 #include "game/game_session_headless.h"
+#include "screens/fixed_local_time.h"
 
 namespace ruvo {
 namespace {
@@ -53,17 +54,6 @@ std::vector<std::string> Cells(const clsGetGridData& row) {
 Bytes Concat(Bytes head, const Bytes& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
-}
-
-std::tm FixedLocalTime() {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 11;
-    local.tm_mday = 12;
-    local.tm_hour = 18;
-    local.tm_min = 30;
-    local.tm_sec = 5;
-    return local;
 }
 
 const SaveHeader kExampleHeader{47, "アレン", "騎士", "見習い冒険者", "12:5:30", "2026/12/12 18:30:05", "0.01"};

@@ -20,6 +20,7 @@
 #include "platform/temp_folder.h"
 #include "screens/message_dialogs.h"
 #include "support/scripted_window.h"
+#include "screens/fixed_local_time.h"
 
 namespace ruvo {
 namespace {
@@ -86,17 +87,6 @@ private:
     std::deque<bool> answers_;
     std::vector<Shown> shown_;
 };
-
-std::tm FixedLocalTime() {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 11;
-    local.tm_mday = 12;
-    local.tm_hour = 18;
-    local.tm_min = 30;
-    local.tm_sec = 5;
-    return local;
-}
 
 // A new game of the game's own data with its slots in a folder of its own, and a window whose
 // title screen lies under the scenes. The derived fixtures build the screen over their dialogs.
