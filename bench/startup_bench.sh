@@ -28,7 +28,7 @@ for run in $(seq "$runs"); do
   start=$(date +%s%N)
   "$work/game/ruvo" >/dev/null 2>&1 &
   game_pid=$!
-  wait_for_window '起動にかかった時間[0-9]+秒$' 120 >/dev/null || { echo "run $run: the game did not finish loading" >&2; exit 1; }
+  wait_for_window "$loaded_caption" 120 >/dev/null || { echo "run $run: the game did not finish loading" >&2; exit 1; }
   end=$(date +%s%N)
   kill "$game_pid"
   wait "$game_pid" 2>/dev/null || true

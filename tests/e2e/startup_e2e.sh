@@ -8,9 +8,6 @@ set -euo pipefail
 game_dir=$1
 close_tool=$2
 case_name=$3
-title='ルヴォ　体験版'
-loaded_caption="^$title[0-9]+\\.[0-9]+\\.[0-9]+ 起動にかかった時間[0-9]+秒\$"
-load_timeout=${RUVO_E2E_LOAD_TIMEOUT:-240}
 
 source "$(dirname "$0")/x11_session.sh"
 

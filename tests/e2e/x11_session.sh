@@ -1,6 +1,12 @@
 # Shell helpers for running the game in a real window under Xvfb (sourced by the end-to-end
 # tests and the start-up benchmark).
 
+# The game's window: its title, the caption once every archive has loaded, and how long loading
+# may take on a slow machine.
+title='ルヴォ　体験版'
+loaded_caption="^$title[0-9]+\\.[0-9]+\\.[0-9]+ 起動にかかった時間[0-9]+秒\$"
+load_timeout=${RUVO_E2E_LOAD_TIMEOUT:-240}
+
 xvfb_pid=
 
 # Starts a private X server on a display it picks itself, and exports DISPLAY.
