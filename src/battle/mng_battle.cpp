@@ -328,15 +328,6 @@ void clsMngBattle::ApplySaveData(SaveSection section) {
     }
 }
 
-bool clsMngBattle::CheckSaveData(std::string_view strData) const {
-    try {
-        ReadSaveData(strData);
-        return true;
-    } catch (const GameError&) {
-        return false;
-    }
-}
-
 void clsMngBattle::SetSaveData(std::string_view strData) {
     // The whole text is read before anything changes, so a damaged save leaves the game as it was.
     ApplySaveData(ReadSaveData(strData));

@@ -63,8 +63,6 @@ public:
     void ApplySaveData(SaveSection section);
     // Both steps: throws SaveTextError and changes nothing when the text is damaged.
     void SetSaveData(std::string_view strData);
-    // Whether SetSaveData would take the text.
-    bool CheckSaveData(std::string_view strData) const;
 
     // --- Formations and monsters --------------------------------------------------------------
     // Throws KeyNotFound for a number without a record.

@@ -102,8 +102,6 @@ public:
     SaveSection ReadSaveData(std::string_view strData) const;
     // Replaces the state with a read section; the play time counts on from now. Cannot fail.
     void ApplySaveData(SaveSection section);
-    // Whether the text reads completely.
-    bool CheckSaveData(std::string_view strData) const;
     // Both steps: a damaged text is refused (False) and changes nothing.
     bool SetSaveData(std::string_view strData);
 

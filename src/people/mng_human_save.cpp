@@ -145,15 +145,6 @@ clsMngHuman::SaveSection clsMngHuman::ReadSaveData(std::string_view strData) con
     return save;
 }
 
-bool clsMngHuman::CheckSaveData(std::string_view strData) const {
-    try {
-        ReadSaveData(strData);
-        return true;
-    } catch (const SaveTextError&) {
-        return false;
-    }
-}
-
 bool clsMngHuman::SetSaveData(std::string_view strData) {
     try {
         ApplySaveData(ReadSaveData(strData));

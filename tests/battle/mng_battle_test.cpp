@@ -424,7 +424,7 @@ TEST_F(BattleManagerTest, DamagedSaveTextIsRefusedAndChangesNothing) {
         "0:0:0:0:0/1;True/4;30;25;87;3;12;9;0;a;1;45:4;30;25;87;3;12;9;0;b;1;45",  // one leader twice
     };
     for (const char* text : damaged) {
-        EXPECT_FALSE(manager_.CheckSaveData(text)) << text;
+        EXPECT_THROW(manager_.ReadSaveData(text), GameError) << text;
         EXPECT_THROW(manager_.SetSaveData(text), GameError) << text;
         EXPECT_EQ(manager_.GetSaveData(), before) << text;
     }
@@ -442,13 +442,13 @@ TEST_F(BattleManagerTest, DamagedSaveTextIsRefusedAndChangesNothing) {
         sums + "/" + formations + "/4;30;25;87;3;12;9;0;a;1;45:4;30;25;87;3;12;9;0;b;1;45",  // one leader twice
     };
     ASSERT_TRUE(parties.ends_with(";2;20"));
-    ASSERT_TRUE(manager_.CheckSaveData(sums + "/" + formations + "/" + parties));
+    ASSERT_NO_THROW(manager_.ReadSaveData(sums + "/" + formations + "/" + parties));
     for (const std::string& text : incomplete) {
-        EXPECT_FALSE(manager_.CheckSaveData(text)) << text;
+        EXPECT_THROW(manager_.ReadSaveData(text), GameError) << text;
         EXPECT_THROW(manager_.SetSaveData(text), GameError) << text;
         EXPECT_EQ(manager_.GetSaveData(), before) << text;
     }
-    EXPECT_TRUE(manager_.CheckSaveData(before));
+    EXPECT_NO_THROW(manager_.ReadSaveData(before));
 }
 
 TEST_F(BattleManagerTest, PartyNameCannotBreakTheSaveText) {

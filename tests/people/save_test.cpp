@@ -1,6 +1,7 @@
 // The people section of a saved game: its layout, the round trip and damaged texts.
 
 #include "people_fixture.h"
+#include "foundation/save_text.h"
 
 namespace ruvo::test {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(SaveTest, EntriesOfPersonsAndProposalsTheTablesLackArePassedOver) {
         text += (i ? "/" : "") + part;
     }
     NewGame();
-    ASSERT_TRUE(people.CheckSaveData(text));
+    ASSERT_NO_THROW(people.ReadSaveData(text));
     ASSERT_TRUE(people.SetSaveData(text));
     EXPECT_EQ(people.GetSaveData(), good);
 }
@@ -196,11 +197,11 @@ TEST_F(SaveTest, DamagedTextsAreRefusedAndChangeNothing) {
         {"proposal flag", with(6, "1;1")},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(people.CheckSaveData(c.text)) << c.what;
+        EXPECT_THROW(people.ReadSaveData(c.text), SaveTextError) << c.what;
         EXPECT_FALSE(people.SetSaveData(c.text)) << c.what;
         EXPECT_EQ(people.GetSaveData(), good) << c.what;
     }
-    EXPECT_TRUE(people.CheckSaveData(good));
+    EXPECT_NO_THROW(people.ReadSaveData(good));
 }
 
 }  // namespace
