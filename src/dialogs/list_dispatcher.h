@@ -19,17 +19,19 @@
 #include <string_view>
 
 #include "dialogs/dialog_frame.h"
+#include "foundation/ini_file.h"
 #include "game/game_session.h"
 #include "platform/node.h"
 
 namespace ruvo {
 
-// What every list window works with: where it opens (the window's root), the dialog services and
-// the managers. The references must outlive the dispatcher.
+// What every list window works with: where it opens (the window's root), the dialog services,
+// the managers and the settings store. The references must outlive the dispatcher.
 struct ListContext {
     platform::Node& root;
     DialogServices services;
     GameSession& session;
+    CIniFile& settings;
 };
 
 class clsList {
@@ -48,6 +50,21 @@ public:
 
 private:
     ListContext context_;
+};
+
+// The list windows as the screens' menus reach them: each call makes a fresh dispatcher (or the
+// settings dialog), opens its dialog and drops it. Screens take this interface, so their tests
+// can answer with a recording fake.
+class ListCommands {
+public:
+    virtual ~ListCommands() = default;
+    virtual bool SHOW(std::string_view Target) = 0;
+    virtual std::string SHOW2(std::string_view Target) = 0;
+    virtual std::string SHOW3(std::string_view Target, int16_t LandType, bool blResearch,
+                              std::string_view TMPData) = 0;
+    virtual void SHOW4() = 0;
+    // The settings dialog.
+    virtual void ShowSettings() = 0;
 };
 
 }  // namespace ruvo
