@@ -269,6 +269,11 @@ TEST_F(ListDialogTest, InvestmentAddsTheWeeksToEachBuildingAndChargesOnceWithOne
 
 TEST_F(ListDialogTest, SellingTwoItemsAddsTheirMoneyOnceWithOneCoin) {
     CheckAndExecute({0, 2});
+    // Result comes once the sale is done, while the dialog still stands.
+    at_result = [&] {
+        EXPECT_EQ(Money(), 3000 + 20 + 60);
+        EXPECT_EQ(ListOverlays(), 1);
+    };
     EXPECT_TRUE(Show("売却"));
     EXPECT_EQ(Money(), 3000 + 20 + 60);
     EXPECT_EQ(Session().Items().GetItemCount(), 1);

@@ -140,7 +140,10 @@ protected:
     // Opens the list of the word as the main menu does; the scripted clicks must end it.
     bool Show(std::string_view word) {
         clsList list(context);
-        list.OnResult = [this] { ++results; };
+        list.OnResult = [this] {
+            ++results;
+            if (at_result) at_result();
+        };
         probes.Deadline(clock.Milliseconds() + 60000);
         return list.SHOW(word);
     }
@@ -209,6 +212,8 @@ protected:
     // The keys of the finished buildings ("ID" and the number), in list order.
     std::vector<std::string> buildings;
     int results = 0;
+    // A check run when the dispatcher raises Result.
+    std::function<void()> at_result;
 };
 
 }  // namespace ruvo::dialogs_test
