@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/list_fixture.h"
 #include "dialogs/list_selection.h"
-#include "list_fixture.h"
 #include "platform/game_window.h"
 
 namespace ruvo::dialogs_test {

@@ -1,8 +1,8 @@
 #pragma once
 // The single-grid list window on its own, headless: the window's node tree on a virtual clock
-// with scripted input that reaches the dialog's modal wait, the game's pictures from the built
-// image archive, the column table, a recording sound back end with "coin", and a new game of the
-// small data set of the game tests set up with people, items, research and buildings.
+// with scripted input and checks of our own that reach the dialog's modal wait, the game's
+// pictures and list columns (dialog_fixture.h), a recording sound back end with "coin", and a new
+// game of the small data set of the game tests set up with people, items, research and buildings.
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,14 @@
 
 #include "controls/control_services.h"
 #include "controls/graphical_grid.h"
-#include "controls/grid_headers.h"
 #include "controls/label_button.h"
 #include "controls/slider.h"
-#include "dialogs/list_columns.h"
+#include "dialogs/dialog_fixture.h"
 #include "dialogs/list_dispatcher.h"
 #include "foundation/font_text.h"
-#include "foundation/image_store.h"
 #include "foundation/ini_file.h"
-#include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
 #include "foundation/sound_manager.h"
-#include "platform/message_box.h"
 #include "support/game_fixture.h"
 #include "support/scripted_pump.h"
 
@@ -37,21 +33,6 @@ namespace ruvo::dialogs_test {
 
 using platform::Point;
 using platform::Rect;
-
-// The pictures of the built program, read once for every test.
-inline const clsMngImage& GamePictures() {
-    static clsMngImage store;
-    static const bool loaded = [] {
-        platform::RecordingMessageBox messages;
-        clsFile file(RUVO_GAME_DIR, messages);
-        testing::RecordingSoundBackend backend;
-        clsMngSound sounds(backend);
-        clsLoadData loader(file, store, sounds, RUVO_GAME_DIR);
-        return loader.LoadImage();
-    }();
-    if (!loaded) ADD_FAILURE() << "no image archive in " << RUVO_GAME_DIR;
-    return store;
-}
 
 // The scripted pump with checks of our own run at given times inside the dialog's wait. A dialog
 // still open after a minute of the clock fails the test instead of waiting for ever.
@@ -100,7 +81,6 @@ protected:
     };
 
     ListFixture() {
-        BuildListColumns(headers, GamePictures());
         static const std::vector<uint8_t> effect(64, 0);
         sound.AddSound("coin", effect, 2, 0, 0);
         SetUpGame();
@@ -204,7 +184,7 @@ protected:
     controls::ControlServices services{fonts, tree.Timers(), probes, subclassing};
     testing::RecordingSoundBackend sound_backend;
     clsMngSound sound{sound_backend};
-    controls::clsGGVer2Headers headers;
+    const controls::clsGGVer2Headers& headers = ListColumns();
     CIniFile settings;
     std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
     ListContext context{tree.Root(), DialogServices{services, GamePictures(), sound, headers}, Session(), settings};

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "list_fixture.h"
+#include "dialogs/list_fixture.h"
 
 namespace ruvo::dialogs_test {
 namespace {
