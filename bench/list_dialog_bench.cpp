@@ -64,7 +64,11 @@ public:
         clsList list(context_);
         return list.SHOW("人物一覧");
     }
+    // The pointer moves there and clicks; a control holding the capture (the grid after a
+    // hover) takes the first move to let it go.
     void Click(platform::Point at) {
+        tree_.MouseMove(at);
+        tree_.MouseMove(at);
         tree_.ButtonDown(platform::kLeftButton, at);
         tree_.ButtonUp(platform::kLeftButton, at);
     }
