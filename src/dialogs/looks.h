@@ -29,10 +29,8 @@ enum class Look {
     // black rows and sea-green bars.
     ListGrid,
     MessageGrid,
-    // Sliders. CountSlider: gold frame and track with arrows, one step per click. SettingSlider:
-    // arrows over black at 50 per cent, no frame (the settings' volumes and pauses).
+    // Sliders: gold frame and track with arrows, one step per click.
     CountSlider,
-    SettingSlider,
 };
 
 // Applies a look to a control placed with its defaults. A look meant for another kind of control

@@ -52,10 +52,10 @@ constexpr int kMusicSlider = 0;
 constexpr int kEffectSlider = 1;
 constexpr int kFirstCommittedSlider = 2;
 constexpr std::array<SliderSlot, frmSetting::kSliders> kSliderSlots = {{
-    {{"GSSetting(0)", {30, 80, 190, 20}, Look::SettingSlider}, "BGMVolume", {220, 80, 30, 20}},
-    {{"GSSetting(1)", {30, 150, 190, 20}, Look::SettingSlider}, "SEVolume", {220, 150, 30, 20}},
-    {{"GSSetting(2)", {30, 220, 190, 20}, Look::SettingSlider}, "Wait", {220, 220, 30, 20}},
-    {{"GSSetting(3)", {30, 290, 190, 20}, Look::SettingSlider}, "AutoReturn", {220, 290, 30, 20}},
+    {{"GSSetting(0)", {30, 80, 190, 20}, Look::Plain}, "BGMVolume", {220, 80, 30, 20}},
+    {{"GSSetting(1)", {30, 150, 190, 20}, Look::Plain}, "SEVolume", {220, 150, 30, 20}},
+    {{"GSSetting(2)", {30, 220, 190, 20}, Look::Plain}, "Wait", {220, 220, 30, 20}},
+    {{"GSSetting(3)", {30, 290, 190, 20}, Look::Plain}, "AutoReturn", {220, 290, 30, 20}},
 }};
 
 struct CheckSlot {
