@@ -197,6 +197,26 @@ TEST_F(ProposalDialogTest, ABonusAboveTheRankAndThePleaToTheKingNeitherAnswerNor
     EXPECT_EQ(people.DataGetAsLong("money"), money);
 }
 
+TEST_F(ProposalDialogTest, ABonusMissingFromTheDataStaysClosed) {
+    GameTables tables = game_test::FixtureTables();
+    std::string& proposals = tables[14];
+    const size_t loan = proposals.find("\n8,補助") + 1;
+    proposals.erase(loan, proposals.find('\n', loan) + 1 - loan);
+    HeadlessGame other(5);
+    other.LoadTables(tables);
+    other.NewGame("騎士", "アレン");
+    clsMngHuman& without_loan = other.Session().People();
+    ASSERT_EQ(without_loan.Proposals().Find("ID8"), nullptr);
+    dialog.emplace(tree.Root(), dialog_services, without_loan);
+    pump.At(50).Check([&] {
+        EXPECT_EQ(Control<controls::ctrGraphicalLabelLite>("GLBonus(1)").Text(), "");
+        EXPECT_FALSE(Control<controls::ctrGraphicalLabelLite>("GLBonus(1)").Enable());
+    });
+    Click(100, kCross);
+    dialog->Show();
+    dialog.reset();
+}
+
 TEST_F(ProposalDialogTest, SortingTheRowsKeepsTheirTicks) {
     Click(100, Row(3));
     Click(200, Row(7));
