@@ -49,9 +49,6 @@ frmConst::frmConst(platform::Node& root, const DialogServices& services, GameSes
     GLCancel.Text("×");
     GLExcute.Text("建設");
     GLExcute.Enable(false);
-    const Surface& scroll = services.images.GetImageHDC("スクロール");
-    GGList1.SetScrollBarImage(&scroll);
-    GGList2.SetScrollBarImage(&scroll);
 
     GLCancel.OnClick = [this] { frame_.EndModal(DialogResult::Cancel); };
     GLExcute.OnClick = [this] { GLExcute_Click(); };

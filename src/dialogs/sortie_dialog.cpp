@@ -106,7 +106,6 @@ frmUnit::frmUnit(platform::Node& root, const DialogServices& services, GameSessi
     GLCancel.Text("×");
     GLExcute.Text("出陣");
     GLExcute.Enable(false);
-    GGList.SetScrollBarImage(&services.images.GetImageHDC("スクロール"));
     DrawFormations();
 
     GLCancel.OnClick = [this] { frame_.EndModal(DialogResult::Cancel); };

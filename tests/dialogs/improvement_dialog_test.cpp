@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/game_window.h"
-#include "tile_dialogs_fixture.h"
+#include "dialogs/tile_dialogs_fixture.h"
 
 namespace ruvo::dialogs_test {
 namespace {

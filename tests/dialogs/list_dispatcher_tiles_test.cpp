@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogs/list_dispatcher.h"
-#include "tile_dialogs_fixture.h"
+#include "dialogs/tile_dialogs_fixture.h"
 
 namespace ruvo::dialogs_test {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The sortie and tile improvement dialogs on their own, headless: the window's node tree on a
-// virtual clock with scripted input (and checks of our own run inside the dialog's modal wait),
-// the game's pictures from the built image archive, the list columns, and a new game of the small
-// data set of the game tests run by the headless game.
+// virtual clock with scripted input and checks of our own run inside the dialog's modal wait, the
+// game's pictures and list columns, and a new game of the small data set of the game tests run by
+// the headless game.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,9 @@
 #include <vector>
 
 #include "controls/control_services.h"
-#include "controls/grid_headers.h"
 #include "controls/label_button.h"
+#include "dialogs/dialog_fixture.h"
 #include "dialogs/dialog_frame.h"
-#include "dialogs/list_columns.h"
 #include "foundation/image_store.h"
 #include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
@@ -32,23 +31,22 @@ namespace ruvo::dialogs_test {
 // The one colour of the solid formation sheet.
 inline constexpr platform::Pixel kSolidFigure = 0x2040C0;
 
-// The pictures of the built program, read once. solid_formations: the formation sheet replaced
-// by one opaque colour from edge to edge, so that any copy past a cell's edge shows.
-inline const clsMngImage& GamePictures(bool solid_formations = false) {
-    const auto load = [](bool solid) {
-        auto store = std::make_unique<clsMngImage>();
-        if (solid) store->AddImage("陣形一覧", std::make_unique<platform::Surface>(80 * 13, 80, kSolidFigure), 80 * 13, 80);
+// The pictures of the built program with the formation sheet replaced by one opaque colour from
+// edge to edge, so that any copy past a cell's edge shows. Read once.
+inline const clsMngImage& SolidFormationPictures() {
+    static const clsMngImage* images = [] {
+        auto* loaded = new clsMngImage;
+        // The loader keeps a picture already stored and makes its mask from it.
+        loaded->AddImage("陣形一覧", std::make_unique<platform::Surface>(80 * 13, 80, kSolidFigure), 80 * 13, 80);
         platform::RecordingMessageBox messages;
-        clsFile file(RUVO_GAME_DIR, messages);
         testing::RecordingSoundBackend backend;
         clsMngSound sounds(backend);
-        clsLoadData loader(file, *store, sounds, RUVO_GAME_DIR);
-        if (!loader.LoadImage()) ADD_FAILURE() << "no image archive in " << RUVO_GAME_DIR;
-        return store;
-    };
-    static const std::unique_ptr<clsMngImage> pictures = load(false);
-    static const std::unique_ptr<clsMngImage> solid = load(true);
-    return solid_formations ? *solid : *pictures;
+        clsFile file(RUVO_GAME_DIR, messages);
+        clsLoadData loader(file, *loaded, sounds, RUVO_GAME_DIR);
+        if (!loader.LoadImage()) ADD_FAILURE() << "no picture archive in " << RUVO_GAME_DIR;
+        return loaded;
+    }();
+    return *images;
 }
 
 // The scripted pump with checks of our own run at given times, inside the dialog's wait. A dialog
@@ -93,8 +91,7 @@ protected:
     static constexpr platform::Point kExcute{kOrigin.x + 630, kOrigin.y + 542};
 
     explicit TileDialogsTest(bool solid_formations = false)
-        : pictures_(GamePictures(solid_formations)), services{controls, pictures_, sound, headers} {
-        BuildListColumns(headers, pictures_);
+        : services{controls, solid_formations ? SolidFormationPictures() : GamePictures(), sound, ListColumns()} {
         // A stand-in for the archive's "coin", so that the sound the build plays can be counted.
         const std::vector<uint8_t> effect(16, 0);
         sound.AddSound("coin", effect, 2, 0, 0);
@@ -153,8 +150,6 @@ protected:
     controls::ControlServices controls{fonts, tree.Timers(), pump, subclassing};
     testing::RecordingSoundBackend sound_backend;
     clsMngSound sound{sound_backend};
-    controls::clsGGVer2Headers headers;
-    const clsMngImage& pictures_;
     DialogServices services;
     std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
     GameSession& session = game->Session();
