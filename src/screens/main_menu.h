@@ -11,7 +11,6 @@
 // Money, land and storage change only after "購入" or "はい".
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,12 +79,14 @@ private:
     using Action = Redraw (MainMenu::*)(const Command&);
     struct Command {
         std::string_view word;
+        // What the command does; it answers what to redraw: mostly the row's redraw once the
+        // command has gone through (依頼: per branch), nothing after a refusal or a "いいえ".
         Action run;
         // What the command redraws when it has gone through (a list command: whether or not its
         // list had rows).
         Redraw redraw;
         // A list command's notice when its list has no row; none for the lists never empty.
-        std::string_view refusal;
+        std::string_view refusal = {};
         // The screen goes to another scene and stays disabled until that scene returns.
         bool hands_over = false;
     };

@@ -13,6 +13,10 @@
 // SHOW("area"); back from the technology screen: DrawTech, SHOW(""); back from the system
 // screen: SHOW(""). The scene reports only through its events, disabling picMain before it
 // raises one; the next SHOW enables it again.
+//
+// The sub-menu's commands are its menu's (main_menu.h): a click on an entry runs the entry's word
+// there; afterwards, whatever the command was, the tip line is empty, the sub-menu hidden and no
+// list window is left open.
 
 #include <cstdint>
 #include <functional>
@@ -90,15 +94,15 @@ public:
     std::function<void(const std::string& Target)> OnShowSystem;
 
 private:
-    void AddDrawData(std::string DataName, int32_t Area, int16_t Left, int16_t Top, int16_t Width, int16_t Height,
-                     int32_t Alignment, int16_t FontSize);
-    // The screen as the menu's commands use it.
+    // The screen as the menu's commands use it: its box, a field redrawn, its events raised.
     platform::Node& Screen() override { return parts_.picMain; }
     void DrawData(std::string_view DataName) override;
     void ShowTech() override;
     void ShowLOG(const std::string& strLOG) override;
     void ShowSystem(std::string_view Target) override;
 
+    void AddDrawData(std::string DataName, int32_t Area, int16_t Left, int16_t Top, int16_t Width, int16_t Height,
+                     int32_t Alignment, int16_t FontSize);
     void SetDrawLayout();
     std::unique_ptr<platform::Surface> DrawPanel(const platform::Rect& panel, const std::string& picture);
     void SetUpBar(int element, const platform::Rect& panel, int left, int top, int16_t maximum);
