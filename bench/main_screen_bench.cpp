@@ -13,7 +13,7 @@
 #include "game/game_session_headless.h"
 #include "platform/message_box.h"
 #include "screens/main_scene.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 #include "support/scripted_pump.h"
 #include "tools/table_packing.h"
 

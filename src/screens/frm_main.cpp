@@ -207,9 +207,13 @@ void frmMain::StepProgress(int16_t value) {
 }
 
 void frmMain::WireMessageDialogs() {
-    cMSG_ = std::make_unique<clsMSG>(
-        window_.Tree().Root(),
-        DialogServices{services_, *globals_.cMngImage, *globals_.cMngSound, *globals_.cGGVer2Headers});
+    const DialogServices dialogs{services_, *globals_.cMngImage, *globals_.cMngSound, *globals_.cGGVer2Headers};
+    cMSG_ = std::make_unique<clsMSG>(window_.Tree().Root(), dialogs);
+    if (list_windows_ == nullptr) {
+        own_list_windows_ = std::make_unique<ListWindows>(
+            ListContext{window_.Tree().Root(), dialogs, *globals_.managers, *globals_.cIni});
+        list_windows_ = own_list_windows_.get();
+    }
 }
 
 void frmMain::BuildStartScene() {

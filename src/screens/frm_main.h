@@ -23,6 +23,8 @@
 #include "controls/label_button.h"
 #include "controls/log_panel.h"
 #include "dialogs/list_dispatcher.h"
+#include "dialogs/list_windows.h"
+#include "dialogs/message_dialogs.h"
 #include "foundation/random_source.h"
 #include "game/turn.h"
 #include "platform/font_library.h"
@@ -31,7 +33,6 @@
 #include "platform/program_paths.h"
 #include "screens/globals.h"
 #include "screens/main_scene.h"
-#include "dialogs/message_dialogs.h"
 #include "screens/save_slots.h"
 #include "screens/start_scene.h"
 #include "screens/system_screen.h"
@@ -65,8 +66,9 @@ public:
 
     bool Loaded() const { return blLoaded; }
 
-    // The list windows that the main screen's commands open; handed over before Form_Load.
-    void ListWindows(ListCommands& lists) { list_windows_ = &lists; }
+    // Other list windows for the main screen's commands (a test's); handed over before Form_Load.
+    // Without them the window opens the game's own.
+    void SetListWindows(ListCommands& lists) { list_windows_ = &lists; }
 
     // The managers' notices, passed on to the screens that show the maps.
     void DiscoveryArea(std::string_view area_name) override;
@@ -144,6 +146,7 @@ private:
     controls::ctrGraphicalMSG* GMSGLOG_ = nullptr;
 
     ListCommands* list_windows_ = nullptr;
+    std::unique_ptr<ListWindows> own_list_windows_;
     std::unique_ptr<clsMSG> cMSG_;
     std::unique_ptr<clsStart> cStart_;
     std::unique_ptr<clsMain> cMain_;

@@ -20,7 +20,7 @@
 #include "game/game_session.h"
 #include "platform/clock.h"
 #include "platform/node.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 
 namespace ruvo {
 

@@ -21,7 +21,7 @@ Point SubMenuCell(int index) { return {270 + index * 53 + 25, 342}; }
 class FrmMainMenuTest : public FrmMainTest {
 protected:
     void StartGame() {
-        MainWindow().ListWindows(lists);
+        MainWindow().SetListWindows(lists);
         ASSERT_TRUE(MainWindow().Form_Load());
         globals.managers->NewGame("兵士", "アレン", {0, 0, 0, 0, 0, 0});
         MainWindow().cMain().Init();

@@ -19,7 +19,7 @@
 #include "platform/message_box.h"
 #include "recording_list_windows.h"
 #include "screens/main_scene.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 #include "support/game_fixture.h"
 #include "support/scripted_window.h"
 
