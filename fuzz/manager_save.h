@@ -11,9 +11,8 @@
 
 namespace ruvo::fuzz {
 
-// Manager offers GetSaveData and SetSaveData; SetSaveData refuses by throwing SaveTextError or by
-// returning false.
-// Every input starts from the manager's text of the new game, new_game_text.
+// Every input starts from the manager's text of the new game. Manager offers GetSaveData and
+// SetSaveData, which refuses by throwing SaveTextError or by returning false.
 template <typename Manager>
 void CheckManagerSaveText(Manager& manager, const std::string& new_game_text, std::string_view text) {
     const auto load = [&manager](std::string_view section) {

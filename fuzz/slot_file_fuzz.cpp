@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using fuzz::Require;
     static SlotFuzz fuzz;
     fuzz.fuzz_game.Restart();
-    fuzz.salts = SeededRandom(1);
+    fuzz.salts = SeededRandom(1);  // the encoder's salts: the same input writes the same bytes
     GameSession& session = fuzz.fuzz_game.Session();
     std::filesystem::create_directories(fuzz.slots.SlotFile(kFuzzedSlot).parent_path());
     testing::WriteFileBytes(fuzz.slots.SlotFile(kFuzzedSlot), std::string(fuzz::AsText(data, size)));
