@@ -39,7 +39,8 @@ std::string StartAndExit(const std::filesystem::path& file) {
                 break;
             case SettingKind::kWhole16:
             case SettingKind::kWhole32:
-                read += std::to_string(settings.Whole(key.name)) + "/" + std::to_string(settings.WholeInRange(key.name)) + ";";
+                read += std::to_string(settings.Whole(key.name)) + "/" +
+                        std::to_string(settings.WholeInRange(key.name)) + ";";
                 break;
             case SettingKind::kSingle:
                 break;  // the position, read above

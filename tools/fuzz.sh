@@ -4,9 +4,9 @@
 # fuzz/CMakeLists.txt). Usage: tools/fuzz.sh [-j JOBS] SECONDS [TARGET...]   (default: all targets)
 #
 # Each target's grown corpus stays in build-fuzz/corpus/TARGET, its log in build-fuzz/logs/TARGET.log
-# and an input that breaks it in build-fuzz/findings/ (crash-*, leak-*, timeout-*, oom-*). Copy a
-# finding into fuzz/findings/TARGET/, mend it and add a regression test. Exits non-zero when any
-# target found something.
+# and an input that breaks it in build-fuzz/findings/ (TARGET-crash-*, -leak-*, -timeout-*,
+# -oom-*). Copy a finding into fuzz/findings/TARGET/, mend it and add a regression test. Exits
+# non-zero when any target found something.
 set -euo pipefail
 
 jobs=3
@@ -20,6 +20,11 @@ if [[ $# -lt 1 || ! $1 =~ ^[0-9]+$ ]]; then
 fi
 seconds=$1
 shift
+libfuzzer="/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a"
+if ! command -v clang++ >/dev/null || ! compgen -G "$libfuzzer" >/dev/null; then
+  echo "The fuzz build needs clang and libFuzzer: apt-get install clang libclang-rt-14-dev" >&2
+  exit 1
+fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-fuzz
 all_targets=(slot_file save_body battle_save items_save people_save kingdom_save game_data picture_entry settings_file)
@@ -44,7 +49,8 @@ run_target() {
   if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
       -print_final_stats=1 -artifact_prefix="$build/findings/$target-" "${corpora[@]}" \
       >"$build/logs/$target.log" 2>&1; then
-    echo "$target: clean ($(grep -c . "$build/logs/$target.log") log lines, $(ls "$corpus" | wc -l) inputs in its corpus)"
+    echo "$target: clean, $(grep -o '^Done [0-9]* runs' "$build/logs/$target.log" | cut -d' ' -f2) runs," \
+      "$(ls "$corpus" | wc -l) inputs in its corpus"
   else
     echo "$target: FOUND SOMETHING, see $build/logs/$target.log"
     return 1
