@@ -108,24 +108,6 @@ std::optional<std::vector<FileLine>> ReadLines(const std::filesystem::path& file
     return lines;
 }
 
-// The unreadable lines of every block of the section after its first, in file order.
-std::vector<std::string_view> UnreadableLinesOfLaterBlocks(const std::vector<FileLine>& lines,
-                                                           std::string_view section) {
-    std::vector<std::string_view> unreadable;
-    bool first_seen = false;
-    bool in_later_block = false;
-    for (const FileLine& line : lines) {
-        if (line.kind == LineKind::Header || line.kind == LineKind::RefusedHeader) {
-            const bool same = line.kind == LineKind::Header && SameName(line.text, section);
-            in_later_block = same && first_seen;
-            first_seen = first_seen || same;
-        } else if (in_later_block && line.kind == LineKind::Unreadable) {
-            unreadable.push_back(line.raw);
-        }
-    }
-    return unreadable;
-}
-
 }  // namespace
 
 std::vector<std::string> ReadProfileSectionNames(const std::filesystem::path& file) {
@@ -181,17 +163,13 @@ bool WriteProfileSection(const std::filesystem::path& file, std::string_view sec
 
     // Lines outside the section are copied; the section's first block gets the new lines and
     // keeps its trailing blank lines; its later blocks are dropped. Unreadable lines are never
-    // dropped: the game cannot know what they were. Those of the later blocks move to the end of
-    // the first block, before its trailing blank lines, where the next write keeps them as they
-    // are: written anywhere else, the file would change again at every write.
-    const std::vector<std::string_view> moved_lines = UnreadableLinesOfLaterBlocks(*old_lines, section);
+    // dropped: the game cannot know what they were.
     enum class Block { Other, Replaced, Dropped };
     Block block = Block::Other;
     bool replaced = false;
     std::size_t trailing_blanks = 0;  // blank lines of the replaced block since its last other line
     const auto end_block = [&] {
         if (block == Block::Replaced) {
-            for (const std::string_view raw : moved_lines) emit(raw);
             for (; trailing_blanks > 0; --trailing_blanks) emit("");
         }
         trailing_blanks = 0;
@@ -212,12 +190,13 @@ bool WriteProfileSection(const std::filesystem::path& file, std::string_view sec
             }
         } else if (block == Block::Other) {
             emit(line.raw);
-        } else if (block == Block::Dropped) {
-            continue;
         } else if (line.kind == LineKind::Unreadable) {
-            emit(line.raw);  // in the replaced block, after the new lines
-            trailing_blanks = 0;
-        } else {
+            // In the replaced block after the new lines, with the blank lines just before it, as
+            // the next write finds them: a later block's line that follows the replaced one joins
+            // it once the later header is gone, and must not lose those blank lines then.
+            for (; trailing_blanks > 0; --trailing_blanks) emit("");
+            emit(line.raw);
+        } else if (block == Block::Replaced) {
             trailing_blanks = line.kind == LineKind::Blank ? trailing_blanks + 1 : 0;
         }
     }
