@@ -77,7 +77,7 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
     GLContinue_->OnClick = [this] { GLContinue_Click(); };
 
     GMSGTurn_ = &controls::PlaceControl<controls::ctrGraphicalMSG>(picTurn_, services_, "GMSGTurn", kTurnReportRect);
-    GMSGTurn_->ReadProperties(controls::PropertyBag());
+    GMSGTurn_->InitProperties();
     GMSGTurn_->VerticalAlignment(3);
     GMSGTurn_->FontSize(12);
     GMSGTurn_->FontColor(kWhite);
@@ -206,8 +206,9 @@ void frmMain::StepProgress(int16_t value) {
 }
 
 void frmMain::WireMessageDialogs() {
-    cMSG_ = std::make_unique<clsMSG>(PlaceMessageDialog(window_.Tree().Root(), services_), services_,
-                                     *globals_.cGGVer2Headers, *globals_.cMngImage, *globals_.cMngSound);
+    cMSG_ = std::make_unique<clsMSG>(
+        window_.Tree().Root(),
+        DialogServices{services_, *globals_.cMngImage, *globals_.cMngSound, *globals_.cGGVer2Headers});
 }
 
 void frmMain::BuildStartScene() {

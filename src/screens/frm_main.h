@@ -30,7 +30,7 @@
 #include "platform/program_paths.h"
 #include "screens/globals.h"
 #include "screens/main_scene.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 #include "screens/save_slots.h"
 #include "screens/start_scene.h"
 #include "screens/system_screen.h"
