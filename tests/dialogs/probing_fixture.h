@@ -1,8 +1,8 @@
 #pragma once
-// The list windows headless: the window's node tree on a virtual clock with scripted input, the
-// game's pictures from the built image archive, the column table, a sound manager that records
-// what it plays, and a new game of the small data set run by the headless game. Checks of the
-// test's own run inside the dialog's modal wait at the times given (Probe).
+// The list windows headless against a new game of the small data set run by the headless game:
+// the window's node tree on a virtual clock with scripted input, the game's pictures and list
+// columns, and a sound manager that records what it plays. Checks of the test's own run inside
+// the dialog's modal wait at the times given (Probe).
 
 #include <gtest/gtest.h>
 
@@ -13,33 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/grid_headers.h"
-#include "dialogs/list_columns.h"
+#include "dialogs/dialog_fixture.h"
 #include "dialogs/list_dispatcher.h"
-#include "foundation/image_store.h"
-#include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
 #include "foundation/sound_manager.h"
-#include "platform/message_box.h"
 #include "support/game_fixture.h"
 #include "support/scripted_pump.h"
 
 namespace ruvo::dialogs_test {
-
-// The pictures of the built program, read once for every test.
-inline const clsMngImage& GamePictures() {
-    static clsMngImage store;
-    static const bool loaded = [] {
-        platform::RecordingMessageBox messages;
-        clsFile file(RUVO_GAME_DIR, messages);
-        testing::RecordingSoundBackend backend;
-        clsMngSound sounds(backend);
-        clsLoadData loader(file, store, sounds, RUVO_GAME_DIR);
-        return loader.LoadImage();
-    }();
-    if (!loaded) ADD_FAILURE() << "no image archive in " << RUVO_GAME_DIR;
-    return store;
-}
 
 // The scripted input first, then the checks that are due.
 class ProbingPump final : public platform::EventPump {
@@ -68,7 +49,6 @@ private:
 class DialogTest : public ::testing::Test {
 protected:
     DialogTest() {
-        BuildListColumns(headers, GamePictures());
         for (const char* name : {"click", "mousemove", "scroll", "sort", "coin"}) {
             sound.AddSound(name, std::vector<uint8_t>(4), kEffect, 0, 0);
         }
@@ -93,11 +73,11 @@ protected:
         return names;
     }
 
-    // Scripted input at a time of the clock, in window pixels. A click comes after two moves:
-    // the first reaches the control that holds the mouse (a grid under the pointer lets go),
-    // the second the control clicked.
+    // Scripted input at a time of the clock, in window pixels. The pointer arrives in two moves:
+    // the first reaches the control that holds the mouse (a grid under the pointer lets go), the
+    // second the control under the pointer.
+    void Move(uint32_t at, platform::Point where) { script.At(at).Move(where).Move(where); }
     void Click(uint32_t at, platform::Point where) { script.At(at).Move(where).Move(where).Click(where); }
-    void Move(uint32_t at, platform::Point where) { script.At(at).Move(where); }
     void Probe(uint32_t at, std::function<void()> check) { pump.At(at, std::move(check)); }
 
     static constexpr int32_t kEffect = 2;
@@ -109,10 +89,9 @@ protected:
     platform::FontLibrary fonts{platform::FaceTable::Standard()};
     SubClassRegistry subclassing;
     controls::ControlServices controls{fonts, tree.Timers(), pump, subclassing};
-    controls::clsGGVer2Headers headers;
     testing::RecordingSoundBackend backend;
     clsMngSound sound{backend};
-    DialogServices services{controls, GamePictures(), sound, headers};
+    DialogServices services{controls, GamePictures(), sound, ListColumns()};
     std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
     GameSession& session = game->Session();
     ListContext context{tree.Root(), services, session, game->Settings()};

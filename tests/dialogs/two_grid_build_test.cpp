@@ -83,6 +83,7 @@ TEST_F(BuildDialogTest, AMerchantPlayerPaysATenthLess) {
     game->NewGame("商人", "アレン");
     session.People().DataSet("land", 3, 1);
     session.People().AddTalent(kLuke);
+    session.Kingdom().OpenConstruct(kSwordHall);
     Prepare("建設");
     ClickFirst(100, kSwordHall);
     ClickSecond(200, kLuke);
