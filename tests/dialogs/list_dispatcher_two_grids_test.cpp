@@ -1,6 +1,7 @@
 // clsList::SHOW2: the refusals of each two-grid command in their order, the dialog each command
 // opens, a close of it by "×" or by the window changing nothing, and pictures of the four modes.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,16 +28,15 @@ void EveryoneBusy(HeadlessGame& g) {
         g.Session().People().AddAction(talent.PropID(), 4, "17:5");
     }
 }
-// Every building type closed again, as a save of a kingdom without them has it.
+// Every building type closed again: the last section of the kingdom's text lists them, each
+// with its open flag.
 void NoBuildingType(HeadlessGame& g) {
-    std::string body = g.Session().GetSaveBody();
-    size_t kingdom = 0;
-    for (int field = 0; field < 3; ++field) kingdom = body.find(',', kingdom) + 1;
-    const size_t types = body.rfind('/', body.find(',', kingdom)) + 1;
-    for (size_t at = body.find(";True", types); at < body.find(',', kingdom); at = body.find(";True", at)) {
-        body.replace(at, 5, ";False");
-    }
-    ASSERT_TRUE(g.Session().SetSaveBody(body));
+    RewriteKingdom(g.Session(), [](std::string& kingdom) {
+        for (size_t at = kingdom.find(";True", kingdom.rfind('/')); at != std::string::npos;
+             at = kingdom.find(";True", at)) {
+            kingdom.replace(at, 5, ";False");
+        }
+    });
 }
 
 using State = std::function<void(HeadlessGame&)>;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,12 +47,10 @@ private:
     std::multimap<uint32_t, std::function<void()>> probes_;
 };
 
-class DialogTest : public ::testing::Test {
+class GameDialogTest : public ::testing::Test {
 protected:
-    DialogTest() {
-        for (const char* name : {"click", "mousemove", "scroll", "sort", "coin"}) {
-            sound.AddSound(name, std::vector<uint8_t>(4), kEffect, 0, 0);
-        }
+    GameDialogTest() {
+        for (const char* name : kSounds) sound.AddSound(name, std::vector<uint8_t>(4), kEffect, 0, 0);
     }
 
     // Every scripted input and every check was reached by a modal wait.
@@ -66,7 +65,7 @@ protected:
         for (const std::string& call : backend.calls) {
             if (call.rfind("PlayEx ", 0) != 0) continue;
             const int32_t id = std::stoi(call.substr(7));
-            for (const char* name : {"click", "mousemove", "scroll", "sort", "coin"}) {
+            for (const char* name : kSounds) {
                 if (sound.Item(name).SoundID() == id) names.emplace_back(name);
             }
         }
@@ -80,6 +79,8 @@ protected:
     void Click(uint32_t at, platform::Point where) { script.At(at).Move(where).Move(where).Click(where); }
     void Probe(uint32_t at, std::function<void()> check) { pump.At(at, std::move(check)); }
 
+    // The sounds the dialogs play, as effects.
+    static constexpr std::array<const char*, 5> kSounds = {"click", "mousemove", "scroll", "sort", "coin"};
     static constexpr int32_t kEffect = 2;
 
     platform::VirtualClock clock;

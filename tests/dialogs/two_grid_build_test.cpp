@@ -30,17 +30,14 @@ protected:
 
     std::string Tips() const { return dialog->TipsText(); }
 
-    // The kingdom has given out its last building ID: the save's counter of the next one at 0.
+    // The kingdom has given out its last building ID: the next one, the last of the 13 values
+    // that open its text, is 0.
     void ExhaustBuildingIds() {
-        std::string body = session.GetSaveBody();
-        // The body is the battle, economy, people and kingdom texts, ...; the kingdom's first
-        // section holds 13 values, the last of them the next building ID.
-        size_t kingdom = 0;
-        for (int field = 0; field < 3; ++field) kingdom = body.find(',', kingdom) + 1;
-        const size_t values_end = body.find('/', kingdom);
-        const size_t last_value = body.rfind(':', values_end) + 1;
-        body.replace(last_value, values_end - last_value, "0");
-        ASSERT_TRUE(session.SetSaveBody(body));
+        RewriteKingdom(session, [](std::string& kingdom) {
+            const size_t values_end = kingdom.find('/');
+            const size_t last_value = kingdom.rfind(':', values_end) + 1;
+            kingdom.replace(last_value, values_end - last_value, "0");
+        });
     }
 };
 

@@ -2,6 +2,7 @@
 // The two-grid dialog opened on the rows the dispatcher gives it, with the window points of its
 // parts and a few game states set through the managers.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,22 @@ constexpr platform::Point kCancel = InDialog(680, 20);
 // Right of the grids, on no control: a grid under the pointer lets go of it here.
 constexpr platform::Point kAway = InDialog(450, 275);
 
-class TwoGridTest : public DialogTest {
+// Loads the game's own save with its kingdom text changed by edit: a state the game reaches
+// only in a long play (every building ID given out) or not from a new game (building types
+// closed again).
+inline void RewriteKingdom(GameSession& session, const std::function<void(std::string& kingdom)>& edit) {
+    // The body is the battle, economy, people and kingdom texts, the weekly value and "Ending".
+    std::string body = session.GetSaveBody();
+    size_t start = 0;
+    for (int field = 0; field < 3; ++field) start = body.find(',', start) + 1;
+    const size_t end = body.find(',', start);
+    std::string kingdom = body.substr(start, end - start);
+    edit(kingdom);
+    body.replace(start, end - start, kingdom);
+    ASSERT_TRUE(session.SetSaveBody(body));
+}
+
+class TwoGridTest : public GameDialogTest {
 protected:
     // Reads the rows of the word's lists as the dispatcher reads them, so that a script can
     // name rows by their record numbers.
