@@ -13,6 +13,7 @@
 #include "foundation/picture_bytes.h"
 #include "dialogs/list_columns.h"
 #include "game/game_settings.h"
+#include "screens/scene_modes.h"
 #include "screens/window_position.h"
 
 namespace ruvo {
@@ -225,7 +226,9 @@ void frmMain::BuildMainScene() {
     picMain_ = &parts.picMain;
     GMSGLOG_ = &parts.GMSGLOG;
     GMSGLOG_->OnClick = [this] { CloseLog(); };
-    cMain_ = std::make_unique<clsMain>(parts, *globals_.managers, *globals_.cMngImage, *globals_.cMngSound, fonts_);
+    const MainScreenServices services{*globals_.managers, *cMSG_, *globals_.cMngSound, window_.GetClock(), pump_,
+                                      list_windows_};
+    cMain_ = std::make_unique<clsMain>(parts, services, *globals_.cMngImage, fonts_);
     cMain_->OnTurn = [this] { cMain_Turn(); };
     cMain_->OnShowLOG = [this](const std::string& strLOG) { cMain_ShowLOG(strLOG); };
     cMain_->OnShowSystem = [this](const std::string& Target) { cSystem_->SHOW(Target); };
@@ -379,7 +382,7 @@ void frmMain::GLStart_Click() {
 
 void frmMain::GLContinue_Click() {
     picTitle_.Enabled(false);
-    cSystem_->SHOW("title");
+    cSystem_->SHOW(kSystemFromTitle);
     GLContinue_->MouseLeave();
 }
 

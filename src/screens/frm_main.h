@@ -22,6 +22,7 @@
 #include "controls/control_services.h"
 #include "controls/label_button.h"
 #include "controls/log_panel.h"
+#include "dialogs/list_dispatcher.h"
 #include "foundation/random_source.h"
 #include "game/turn.h"
 #include "platform/font_library.h"
@@ -63,6 +64,9 @@ public:
     void Form_Unload();
 
     bool Loaded() const { return blLoaded; }
+
+    // The list windows that the main screen's commands open; handed over before Form_Load.
+    void ListWindows(ListCommands& lists) { list_windows_ = &lists; }
 
     // The managers' notices, passed on to the screens that show the maps.
     void DiscoveryArea(std::string_view area_name) override;
@@ -139,6 +143,7 @@ private:
     platform::Node* picMain_ = nullptr;
     controls::ctrGraphicalMSG* GMSGLOG_ = nullptr;
 
+    ListCommands* list_windows_ = nullptr;
     std::unique_ptr<clsMSG> cMSG_;
     std::unique_ptr<clsStart> cStart_;
     std::unique_ptr<clsMain> cMain_;

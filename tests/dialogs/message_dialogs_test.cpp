@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "foundation/recording_sound_backend.h"
 #include "platform/game_window.h"
+#include "support/probing_pump.h"
 #include "support/scripted_pump.h"
 
 namespace ruvo {
@@ -22,29 +21,7 @@ namespace {
 using platform::Point;
 using platform::Surface;
 
-// The scripted pump with checks of our own run at given times, inside the dialog's wait.
-class ProbingPump final : public platform::EventPump {
-public:
-    ProbingPump(test::ScriptedPump& script, platform::Clock& clock) : script_(script), clock_(clock) {}
-
-    void At(uint32_t milliseconds, std::function<void()> probe) { probes_.emplace(milliseconds, std::move(probe)); }
-
-    void Pump() override {
-        script_.Pump();
-        while (!probes_.empty() && probes_.begin()->first <= clock_.Milliseconds()) {
-            const auto probe = probes_.begin()->second;
-            probes_.erase(probes_.begin());
-            probe();
-        }
-    }
-
-    std::size_t Pending() const { return probes_.size(); }
-
-private:
-    test::ScriptedPump& script_;
-    platform::Clock& clock_;
-    std::multimap<uint32_t, std::function<void()>> probes_;
-};
+using test::ProbingPump;
 
 class MessageDialogsTest : public ::testing::Test {
 protected:
