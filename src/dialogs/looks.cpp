@@ -22,6 +22,10 @@ constexpr int32_t kSilver = 131;
 
 constexpr int32_t kCentred = 2;
 
+// Check boxes take RGB values (red in the low byte), not palette numbers.
+constexpr int32_t kSwitchCaption = 0xC0C0C0;
+constexpr int32_t kSwitchOutline = 0xFFFFFF;
+
 [[noreturn]] void WrongKind(const char* control) {
     throw std::invalid_argument(std::string("a look that is not meant for a ") + control);
 }
@@ -124,13 +128,31 @@ void ApplyLook(controls::ctrGraphicalSlider& slider, Look look) {
             slider.SmallChange(1);
             slider.UpDown(true);
             return;
+        case Look::PanelSlider:
+            slider.TP(50);
+            slider.TransColor(kBlack);
+            slider.FrameWidth(0);
+            slider.SmallChange(1);
+            slider.LargeChange(10);
+            slider.UpDown(true);
+            return;
         default:
             WrongKind("slider");
     }
 }
 
-void ApplyLook(controls::ctrGraphicalCheck&, Look look) {
-    if (look != Look::Plain) WrongKind("check box");
+void ApplyLook(controls::ctrGraphicalCheck& check, Look look) {
+    switch (look) {
+        case Look::Plain:
+            return;
+        case Look::SwitchBox:
+            check.TextColor(kSwitchCaption);
+            check.FlameColor(kSwitchOutline);
+            check.SelectedNotEvent(true);
+            return;
+        default:
+            WrongKind("check box");
+    }
 }
 
 void ApplyLook(controls::ctrGraphicalPanel&, Look look) {
