@@ -13,6 +13,7 @@
 #include "game/game_session_headless.h"
 #include "platform/message_box.h"
 #include "screens/main_scene.h"
+#include "screens/message_dialogs.h"
 #include "support/scripted_pump.h"
 #include "tools/table_packing.h"
 
@@ -50,7 +51,10 @@ private:
     clsMngImage images_;
     std::unique_ptr<HeadlessGame> game_ = std::make_unique<HeadlessGame>(5);
     MainSceneParts parts_ = PlaceMainSceneParts(tree_.Root(), services_);
-    clsMain main_{parts_, game_->Session(), images_, sound_, fonts_};
+    controls::clsGGVer2Headers headers_;
+    MessageDialogParts dialog_parts_ = PlaceMessageDialog(tree_.Root(), services_);
+    clsMSG dialogs_{dialog_parts_, services_, headers_, images_, sound_};
+    clsMain main_{parts_, game_->Session(), images_, sound_, fonts_, dialogs_};
     platform::Surface framebuffer_{800, 600};
 };
 

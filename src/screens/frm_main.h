@@ -22,18 +22,21 @@
 #include "controls/control_services.h"
 #include "controls/label_button.h"
 #include "controls/log_panel.h"
+#include "dialogs/list_dispatcher.h"
 #include "foundation/random_source.h"
 #include "game/turn.h"
 #include "platform/font_library.h"
 #include "platform/game_window.h"
 #include "platform/message_box.h"
 #include "platform/program_paths.h"
+#include "screens/area_scene.h"
 #include "screens/globals.h"
 #include "screens/main_scene.h"
 #include "screens/message_dialogs.h"
 #include "screens/save_slots.h"
 #include "screens/start_scene.h"
 #include "screens/system_screen.h"
+#include "screens/tech_scene.h"
 #include "screens/turn_scene.h"
 
 namespace ruvo {
@@ -44,10 +47,11 @@ public:
     static constexpr std::string_view kTitle = "ルヴォ　体験版";
 
     // `pump` lets the window's events run during every wait (the window itself in the game, a
-    // scripted pump in tests); `salt_random` salts the save files.
+    // scripted pump in tests); `salt_random` salts the save files; `list_windows` opens the list
+    // windows the screens' menus ask for.
     frmMain(platform::GameWindow& window, platform::EventPump& pump, Globals& globals, platform::FontLibrary& fonts,
             platform::SystemMessageBox& message_box, const platform::ProgramPaths& paths, std::string version,
-            RandomSource& salt_random);
+            RandomSource& salt_random, ListCommands& list_windows);
     frmMain(const frmMain&) = delete;
     frmMain& operator=(const frmMain&) = delete;
     ~frmMain() override;
@@ -82,6 +86,8 @@ public:
     controls::ctrGraphicalMSG& GMSGLOG() { return *GMSGLOG_; }
     platform::Node& picMain() { return *picMain_; }
     clsMain& cMain() { return *cMain_; }
+    clsTech& cTech() { return *cTech_; }
+    clsMngArea& cArea() { return *cArea_; }
     clsSystem& cSystem() { return *cSystem_; }
     clsStart& cStart() { return *cStart_; }
     clsTurn& cTurn() { return *cTurn_; }
@@ -93,10 +99,11 @@ private:
     void DrawTitleScreen();
     void LoadSettings();
     void SaveSettings();
-    void BuildTerrainMask();
     void WireMessageDialogs();
     void BuildStartScene();
     void BuildMainScene();
+    void BuildTechScene();
+    void BuildAreaScene();
     void BuildSystemScene();
     void BuildTurnScene();
     void ShowPhase(const std::string& caption);
@@ -109,6 +116,7 @@ private:
     void GLContinue_Click();
     void cStart_GameStart();
     void cSystem_GameStart();
+    void cTech_ReturnMain();
     void cSystem_GotoTitle();
     void cSystem_GameEnd();
     void cTurn_AutoSave();
@@ -124,6 +132,7 @@ private:
     platform::SystemMessageBox& message_box_;
     const platform::ProgramPaths& paths_;
     std::string version_;
+    ListCommands& list_windows_;
     controls::ControlServices services_;
     SaveSlots slots_;
 
@@ -142,6 +151,8 @@ private:
     std::unique_ptr<clsMSG> cMSG_;
     std::unique_ptr<clsStart> cStart_;
     std::unique_ptr<clsMain> cMain_;
+    std::unique_ptr<clsTech> cTech_;
+    std::unique_ptr<clsMngArea> cArea_;
     std::unique_ptr<clsSystem> cSystem_;
     std::unique_ptr<TurnScene> turn_scene_;
     std::unique_ptr<clsTurn> cTurn_;

@@ -26,6 +26,7 @@
 #include "game/game_session.h"
 #include "platform/font_library.h"
 #include "screens/main_scene_parts.h"
+#include "screens/message_dialogs.h"
 #include "screens/mini_map.h"
 #include "screens/price_map.h"
 
@@ -51,9 +52,10 @@ public:
     static constexpr int32_t kAdventurerPanel = 2;
 
     // The parts are borrowed from the window, which keeps them alive longer than the scene; the
-    // minimap and price boxes are placed and taken over here.
+    // minimap and price boxes are placed and taken over here. The message dialogs ask how many
+    // goods a sale from the price panel sells.
     clsMain(const MainSceneParts& parts, GameSession& session, const clsMngImage& images, clsMngSound& sound,
-            platform::FontLibrary& fonts);
+            platform::FontLibrary& fonts, MessageDialogs& cMSG);
     clsMain(const clsMain&) = delete;
     clsMain& operator=(const clsMain&) = delete;
     ~clsMain();
@@ -107,14 +109,17 @@ private:
     void NextTurn_Click();
     void cMap_Move(const std::string& AreaName);
     void cMap_Leave();
+    void cMap_Click(const std::string& AreaName);
     void cPrice_Move(int16_t Row, int16_t Col);
     void cPrice_Leave();
+    void cPrice_Click(int16_t Row, int16_t Col);
 
     MainSceneParts parts_;
     GameSession& session_;
     const clsMngImage& images_;
     clsMngSound& sound_;
     platform::FontLibrary& fonts_;
+    MessageDialogs& cMSG_;
 
     std::unique_ptr<platform::Surface> hKingdomDC;
     std::unique_ptr<platform::Surface> hAdventurerDC;

@@ -14,13 +14,16 @@
 #include "foundation/recording_sound_backend.h"
 #include "foundation/sound_manager.h"
 #include "platform/message_box.h"
+#include "screens/area_scene.h"
 #include "screens/main_scene.h"
+#include "screens/message_dialogs.h"
 #include "support/game_fixture.h"
 #include "support/scripted_window.h"
 
 namespace ruvo::screens_test {
 
-// The pictures of the built program, read once for every test.
+// The pictures of the built program as the start-up leaves them (the darkened terrain made),
+// read once for every test.
 inline const clsMngImage& GamePictures() {
     static clsMngImage store;
     static const bool loaded = [] {
@@ -29,7 +32,9 @@ inline const clsMngImage& GamePictures() {
         testing::RecordingSoundBackend backend;
         clsMngSound sounds(backend);
         clsLoadData loader(file, store, sounds, RUVO_GAME_DIR);
-        return loader.LoadImage();
+        if (!loader.LoadImage()) return false;
+        BuildTerrainMask(store);
+        return true;
     }();
     if (!loaded) ADD_FAILURE() << "no image archive in " << RUVO_GAME_DIR;
     return store;
@@ -73,7 +78,10 @@ protected:
     clsMngSound sound{sound_backend};
     std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
     MainSceneParts parts = PlaceMainSceneParts(tree.Root(), services);
-    clsMain main{parts, game->Session(), GamePictures(), sound, fonts};
+    controls::clsGGVer2Headers headers;
+    MessageDialogParts dialog_parts = PlaceMessageDialog(tree.Root(), services);
+    clsMSG dialogs{dialog_parts, services, headers, GamePictures(), sound};
+    clsMain main{parts, game->Session(), GamePictures(), sound, fonts, dialogs};
 };
 
 }  // namespace ruvo::screens_test
