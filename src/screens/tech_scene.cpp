@@ -105,7 +105,9 @@ void clsTech::SHOW() {
     DrawTree();
     DrawQueueLine();
     parts_.GLTechReturn.MouseLeave();
+    // Nothing under the pointer: no tips left over from the last visit.
     intMouseTech = 0;
+    parts_.picTechTips.Visible(false);
     platform::Surface& tree = Tree();
     platform::BitBlt(tree, kTitlePlate.x, kTitlePlate.y, kTitlePlate.w, kTitlePlate.h,
                      services_.images.GetImageHDC("エリアmask"), 0, 0, platform::RasterOp::And);

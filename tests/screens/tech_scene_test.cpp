@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,9 +73,9 @@ protected:
         }
         return true;
     }
-    // The look a tile is drawn in, told by a pixel of its left edge that no name reaches.
-    platform::Pixel LookOf(int16_t id) { return parts.picTech.Picture().Get(Tile(id).x + 2, Tile(id).y + 2); }
-    platform::Pixel Look(int y) { return GamePictures().GetImageHDC("技術ツリー用イメージ").Get(2, y + 2); }
+    // The look a tile is drawn in, told by a pixel inside its plate, left of where names reach.
+    platform::Pixel LookOf(int16_t id) { return parts.picTech.Picture().Get(Tile(id).x + 6, Tile(id).y + 12); }
+    platform::Pixel Look(int y) { return GamePictures().GetImageHDC("技術ツリー用イメージ").Get(6, y + 12); }
 
     testing::RecordingSoundBackend sound_backend;
     clsMngSound sound{sound_backend};
@@ -84,6 +85,7 @@ protected:
 };
 
 TEST_F(TechScreenTest, TheTipsStandBesideTheTileOrMoveInFromTheRightAndBottomEdges) {
+    ASSERT_EQ((std::set<platform::Pixel>{Look(0), Look(25), Look(50), Look(75)}).size(), 4u) << "four looks told apart";
     struct PlaceCase {
         const char* where;
         std::function<bool(const Rect&)> pick;
@@ -162,19 +164,25 @@ TEST_F(TechScreenTest, AnAcquiredTechnologyTakesNoClickAndKeepsItsLook) {
     EXPECT_EQ(LookOf(acquired), Look(75));
 }
 
-TEST_F(TechScreenTest, ReturnDisablesTheScreenAndRaisesReturnMain) {
+TEST_F(TechScreenTest, ReturnDisablesTheScreenAndRaisesReturnMainAndTheNextVisitStartsUnlit) {
     int returns = 0;
     bool enabled = true;
     tech.OnReturnMain = [&] {
         ++returns;
         enabled = parts.picTech.Enabled();
     };
+    const int16_t first = Items().TechnologyRecords().At(0).PropID();
+    MoveTo(Centre(first));
+    ASSERT_TRUE(parts.picTechTips.Visible());
     pump.At(clock.Milliseconds() + 20).Move({720, 540}).Click({720, 540});
     pump.RunScript();
     EXPECT_EQ(returns, 1);
     EXPECT_FALSE(enabled);
     tech.SHOW();
     EXPECT_TRUE(parts.picTech.Enabled());
+    EXPECT_EQ(tech.MouseTech(), 0);
+    EXPECT_FALSE(parts.picTechTips.Visible());
+    EXPECT_NE(LookOf(first), Look(50));
 }
 
 // Not a check but a look: a queue of three and the tips at the right edge, written beside the
