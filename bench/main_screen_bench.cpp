@@ -20,13 +20,17 @@
 namespace ruvo {
 namespace {
 
+// The pictures of the built program, read into the store before any scene is made with it.
+bool LoadPictures(clsMngImage& images, clsMngSound& sound) {
+    platform::RecordingMessageBox messages;
+    clsFile file(RUVO_GAME_DIR, messages);
+    clsLoadData loader(file, images, sound, RUVO_GAME_DIR);
+    return loader.LoadImage();
+}
+
 class MainScreenStage {
 public:
     MainScreenStage() {
-        platform::RecordingMessageBox messages;
-        clsFile file(RUVO_GAME_DIR, messages);
-        clsLoadData loader(file, images_, sound_, RUVO_GAME_DIR);
-        loader.LoadImage();
         game_->LoadTables(tools::ReadTableFolder(RUVO_GAME_FIXTURE_DIR));
         game_->NewGame("騎士", "アレン");
         main_.SetLoad();
@@ -49,6 +53,7 @@ private:
     testing::RecordingSoundBackend sound_backend_;
     clsMngSound sound_{sound_backend_};
     clsMngImage images_;
+    bool pictures_loaded_ = LoadPictures(images_, sound_);
     std::unique_ptr<HeadlessGame> game_ = std::make_unique<HeadlessGame>(5);
     MainSceneParts parts_ = PlaceMainSceneParts(tree_.Root(), services_);
     controls::clsGGVer2Headers headers_;
