@@ -14,7 +14,7 @@
 #include "game/game_session_headless.h"
 #include "platform/message_box.h"
 #include "screens/area_scene.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 #include "screens/tech_scene.h"
 #include "support/scripted_pump.h"
 #include "tools/table_packing.h"
@@ -22,7 +22,7 @@
 namespace ruvo {
 namespace {
 
-// The screens answer no command here: no dialog opens while the benchmarks run.
+// No command runs here: no dialog opens and no list window is needed while the benchmarks run.
 class NoDialogs final : public MessageDialogs {
 public:
     bool ShowMSG(const std::string&, const MessageFrame&, bool) override { return false; }
@@ -34,15 +34,6 @@ public:
                      int16_t, std::string&, bool) override {
         return false;
     }
-};
-
-class NoListWindows final : public ListCommands {
-public:
-    bool SHOW(std::string_view) override { return false; }
-    std::string SHOW2(std::string_view) override { return ""; }
-    std::string SHOW3(std::string_view, int16_t, bool, std::string_view) override { return ""; }
-    void SHOW4() override {}
-    void ShowSettings() override {}
 };
 
 class ScreensStage {
@@ -78,9 +69,8 @@ private:
     clsMngImage images_;
     std::unique_ptr<HeadlessGame> game_ = std::make_unique<HeadlessGame>(5);
     NoDialogs dialogs_;
-    NoListWindows lists_;
     clsMngArea area_{PlaceAreaScene(tree_.Root(), services_),
-                     AreaSceneServices{game_->Session(), images_, sound_, fonts_, dialogs_, lists_}};
+                     AreaSceneServices{game_->Session(), images_, sound_, fonts_, dialogs_, nullptr}};
     clsTech tech_{PlaceTechScene(tree_.Root(), services_), TechSceneServices{game_->Session().Items(), images_, sound_, fonts_}};
 };
 

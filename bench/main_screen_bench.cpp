@@ -20,7 +20,7 @@
 namespace ruvo {
 namespace {
 
-// The pictures of the built program, read into the store before any scene is made with it.
+// The pictures of the built program.
 bool LoadPictures(clsMngImage& images, clsMngSound& sound) {
     platform::RecordingMessageBox messages;
     clsFile file(RUVO_GAME_DIR, messages);
@@ -53,13 +53,14 @@ private:
     testing::RecordingSoundBackend sound_backend_;
     clsMngSound sound_{sound_backend_};
     clsMngImage images_;
-    bool pictures_loaded_ = LoadPictures(images_, sound_);
+    // The pictures first: the message dialogs take their slider's from the store.
+    bool loaded_ = LoadPictures(images_, sound_);
+    controls::clsGGVer2Headers headers_;
+    clsMSG dialogs_{tree_.Root(), DialogServices{services_, images_, sound_, headers_}};
     std::unique_ptr<HeadlessGame> game_ = std::make_unique<HeadlessGame>(5);
     MainSceneParts parts_ = PlaceMainSceneParts(tree_.Root(), services_);
-    controls::clsGGVer2Headers headers_;
-    MessageDialogParts dialog_parts_ = PlaceMessageDialog(tree_.Root(), services_);
-    clsMSG dialogs_{dialog_parts_, services_, headers_, images_, sound_};
-    clsMain main_{parts_, game_->Session(), images_, sound_, fonts_, dialogs_};
+    clsMain main_{parts_, MainScreenServices{game_->Session(), dialogs_, sound_, clock_, pump_, nullptr}, images_,
+                  fonts_};
     platform::Surface framebuffer_{800, 600};
 };
 

@@ -1,5 +1,8 @@
 #include "screens/area_scene.h"
 
+#include <stdexcept>
+
+#include "dialogs/command_words.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
 
@@ -60,9 +63,11 @@ struct MenuCell {
     int16_t image_row;
     int16_t image_col;
 };
+// 探索 sends a party out through the sortie dialog; 建設 and 解体 carry the command words of the
+// same names.
 constexpr std::string_view kExplore = "探索";
-constexpr std::string_view kBuild = "建設";
-constexpr std::string_view kPulldown = "解体";
+constexpr std::string_view kBuild = command_words::kBuild;
+constexpr std::string_view kPulldown = command_words::kDemolish;
 constexpr std::array<MenuCell, 3> kMenu{{
     {0, kExplore, 4, 0},
     {1, kBuild, 1, 1},
@@ -418,6 +423,11 @@ void clsMngArea::GIMenu_Click(const std::string& Keyword) {
 
 MessageFrame clsMngArea::Frame() const { return MessageFrame{parts_.picArea.Picture(), parts_.picArea}; }
 
+ListCommands& clsMngArea::Lists() const {
+    if (services_.lists == nullptr) throw std::logic_error("the area screen has no list windows");
+    return *services_.lists;
+}
+
 void clsMngArea::Refuse(std::string_view notice) { services_.cMSG.ShowMSG(std::string(notice), Frame(), true); }
 
 std::string clsMngArea::TileText() const {
@@ -439,7 +449,7 @@ void clsMngArea::Explore() {
     if (!people.ActionCheck(kExploring, TileText(), explorer)) return Refuse(explorer + std::string(kExploreBusy));
     if (!people.CheckActiveHuman()) return Refuse(kExploreNobody);
     const int16_t land = kingdom.GetTileData(intAreaID, intSelectRow, intSelectCol, kTileLand);
-    const std::string refusal = services_.lists.SHOW3("編成", land, true, TileText());
+    const std::string refusal = Lists().SHOW3(command_words::kFormation, land, true, TileText());
     if (!refusal.empty()) return Refuse(refusal);
     // A party sent shows on the tile.
     RedrawSelection();
@@ -453,7 +463,7 @@ void clsMngArea::Build() {
         return Refuse(kBuildOccupied);
     }
     const int16_t land = kingdom.GetTileData(intAreaID, intSelectRow, intSelectCol, kTileLand);
-    const std::string refusal = services_.lists.SHOW3(kBuild, land, true, TileText());
+    const std::string refusal = Lists().SHOW3(kBuild, land, true, TileText());
     if (!refusal.empty()) return Refuse(refusal);
     RedrawSelection();
 }

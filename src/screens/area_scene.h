@@ -30,12 +30,12 @@
 #include "controls/control_services.h"
 #include "controls/icon_strip.h"
 #include "dialogs/list_dispatcher.h"
+#include "dialogs/message_dialogs.h"
 #include "foundation/image_store.h"
 #include "foundation/sound_manager.h"
 #include "game/game_session.h"
 #include "platform/font_library.h"
 #include "platform/node.h"
-#include "screens/message_dialogs.h"
 #include "screens/mini_map.h"
 
 namespace ruvo {
@@ -67,14 +67,15 @@ AreaSceneParts PlaceAreaScene(platform::Node& root, const controls::ControlServi
 
 // What the screen uses of the program; everything must outlive the screen. The message dialogs
 // (part 5) give every refusal and the demolition question; the list windows the sortie and the
-// improvement dialogs.
+// improvement dialogs (a command that needs them when there are none is a fault of the program:
+// std::logic_error).
 struct AreaSceneServices {
     GameSession& session;
     const clsMngImage& images;
     clsMngSound& sound;
     platform::FontLibrary& fonts;
     MessageDialogs& cMSG;
-    ListCommands& lists;
+    ListCommands* lists;
 };
 
 // Registers "地形一覧mask", the terrain strip at half brightness, with which the area screen draws
@@ -147,6 +148,7 @@ private:
     void Pulldown();
     void Refuse(std::string_view notice);
     MessageFrame Frame() const;
+    ListCommands& Lists() const;
     std::string TileText() const;
     // After a command: the selected tile redrawn with its outline.
     void RedrawSelection();

@@ -13,6 +13,7 @@
 #include "foundation/picture_bytes.h"
 #include "dialogs/list_columns.h"
 #include "game/game_settings.h"
+#include "screens/scene_modes.h"
 #include "screens/window_position.h"
 
 namespace ruvo {
@@ -42,8 +43,7 @@ uint32_t Palette(int32_t number) { return static_cast<uint32_t>(clsColor().Color
 
 frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Globals& globals,
                  platform::FontLibrary& fonts, platform::SystemMessageBox& message_box,
-                 const platform::ProgramPaths& paths, std::string version, RandomSource& salt_random,
-                 ListCommands& list_windows)
+                 const platform::ProgramPaths& paths, std::string version, RandomSource& salt_random)
     : window_(window),
       pump_(pump),
       globals_(globals),
@@ -51,7 +51,6 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
       message_box_(message_box),
       paths_(paths),
       version_(std::move(version)),
-      list_windows_(list_windows),
       services_{fonts, window.Tree().Timers(), pump, *globals.subclassing},
       slots_(*globals.cFile, paths, *globals.managers, salt_random),
       picTurn_(window.Tree().Root().AddChild("picTurn", {0, 0, 800, 600})),
@@ -79,7 +78,7 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
     GLContinue_->OnClick = [this] { GLContinue_Click(); };
 
     GMSGTurn_ = &controls::PlaceControl<controls::ctrGraphicalMSG>(picTurn_, services_, "GMSGTurn", kTurnReportRect);
-    GMSGTurn_->ReadProperties(controls::PropertyBag());
+    GMSGTurn_->InitProperties();
     GMSGTurn_->VerticalAlignment(3);
     GMSGTurn_->FontSize(12);
     GMSGTurn_->FontColor(kWhite);
@@ -209,8 +208,9 @@ void frmMain::StepProgress(int16_t value) {
 }
 
 void frmMain::WireMessageDialogs() {
-    cMSG_ = std::make_unique<clsMSG>(PlaceMessageDialog(window_.Tree().Root(), services_), services_,
-                                     *globals_.cGGVer2Headers, *globals_.cMngImage, *globals_.cMngSound);
+    cMSG_ = std::make_unique<clsMSG>(
+        window_.Tree().Root(),
+        DialogServices{services_, *globals_.cMngImage, *globals_.cMngSound, *globals_.cGGVer2Headers});
 }
 
 void frmMain::BuildStartScene() {
@@ -227,8 +227,9 @@ void frmMain::BuildMainScene() {
     picMain_ = &parts.picMain;
     GMSGLOG_ = &parts.GMSGLOG;
     GMSGLOG_->OnClick = [this] { CloseLog(); };
-    cMain_ = std::make_unique<clsMain>(parts, *globals_.managers, *globals_.cMngImage, *globals_.cMngSound, fonts_,
-                                       *cMSG_);
+    const MainScreenServices services{*globals_.managers, *cMSG_, *globals_.cMngSound, window_.GetClock(), pump_,
+                                      list_windows_};
+    cMain_ = std::make_unique<clsMain>(parts, services, *globals_.cMngImage, fonts_);
     cMain_->OnTurn = [this] { cMain_Turn(); };
     cMain_->OnShowTech = [this] { cTech_->SHOW(); };
     cMain_->OnGotoArea = [this](const std::string& AreaName) { cArea_->Move(AreaName); };
@@ -390,7 +391,7 @@ void frmMain::GLStart_Click() {
 
 void frmMain::GLContinue_Click() {
     picTitle_.Enabled(false);
-    cSystem_->SHOW("title");
+    cSystem_->SHOW(kSystemFromTitle);
     GLContinue_->MouseLeave();
 }
 

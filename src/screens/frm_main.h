@@ -32,7 +32,7 @@
 #include "screens/area_scene.h"
 #include "screens/globals.h"
 #include "screens/main_scene.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 #include "screens/save_slots.h"
 #include "screens/start_scene.h"
 #include "screens/system_screen.h"
@@ -47,11 +47,10 @@ public:
     static constexpr std::string_view kTitle = "ルヴォ　体験版";
 
     // `pump` lets the window's events run during every wait (the window itself in the game, a
-    // scripted pump in tests); `salt_random` salts the save files; `list_windows` opens the list
-    // windows the screens' menus ask for.
+    // scripted pump in tests); `salt_random` salts the save files.
     frmMain(platform::GameWindow& window, platform::EventPump& pump, Globals& globals, platform::FontLibrary& fonts,
             platform::SystemMessageBox& message_box, const platform::ProgramPaths& paths, std::string version,
-            RandomSource& salt_random, ListCommands& list_windows);
+            RandomSource& salt_random);
     frmMain(const frmMain&) = delete;
     frmMain& operator=(const frmMain&) = delete;
     ~frmMain() override;
@@ -67,6 +66,10 @@ public:
     void Form_Unload();
 
     bool Loaded() const { return blLoaded; }
+
+    // The list windows that the main screen's and the area screen's commands open; handed over
+    // before Form_Load.
+    void ListWindows(ListCommands& lists) { list_windows_ = &lists; }
 
     // The managers' notices, passed on to the screens that show the maps.
     void DiscoveryArea(std::string_view area_name) override;
@@ -132,7 +135,6 @@ private:
     platform::SystemMessageBox& message_box_;
     const platform::ProgramPaths& paths_;
     std::string version_;
-    ListCommands& list_windows_;
     controls::ControlServices services_;
     SaveSlots slots_;
 
@@ -148,6 +150,7 @@ private:
     platform::Node* picMain_ = nullptr;
     controls::ctrGraphicalMSG* GMSGLOG_ = nullptr;
 
+    ListCommands* list_windows_ = nullptr;
     std::unique_ptr<clsMSG> cMSG_;
     std::unique_ptr<clsStart> cStart_;
     std::unique_ptr<clsMain> cMain_;

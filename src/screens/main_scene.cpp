@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "dialogs/dialog_frame.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
 #include "screens/research_bar.h"
@@ -94,15 +95,16 @@ constexpr std::array<std::string_view, 7> kMainMenu = {"人事", "建設", "倉�
 
 }  // namespace
 
-clsMain::clsMain(const MainSceneParts& parts, GameSession& session, const clsMngImage& images, clsMngSound& sound,
-                 platform::FontLibrary& fonts, MessageDialogs& cMSG)
+clsMain::clsMain(const MainSceneParts& parts, const MainScreenServices& services, const clsMngImage& images,
+                 platform::FontLibrary& fonts)
     : parts_(parts),
-      session_(session),
+      session_(services.session),
       images_(images),
-      sound_(sound),
+      sound_(services.sound),
       fonts_(fonts),
-      cMSG_(cMSG),
-      cPrice(session.Items(), images, fonts) {
+      cMSG_(services.dialogs),
+      cPrice(services.session.Items(), images, fonts),
+      menu_(*this, services) {
     parts_.picMainMap.Move({640, 40, 150, 100});
     cMap.SetPicture(parts_.picMainMap);
     parts_.picMainPrice.Move({287, 420, 500, 150});
@@ -113,6 +115,7 @@ clsMain::clsMain(const MainSceneParts& parts, GameSession& session, const clsMng
     parts_.GISubMenu.OnSound = [this](ControlSoundKind kind) { sound_.GControlPlay(static_cast<int32_t>(kind)); };
     parts_.GISubMenu.OnMouseMove = [this](int16_t index, const std::string&) { ISubMenu_MouseMove(index); };
     parts_.GISubMenu.OnMouseLeave = [this] { ISubMenu_MouseLeave(); };
+    parts_.GISubMenu.OnClick = [this](int16_t, const std::string& keyword) { ISubMenu_Click(keyword); };
     parts_.GBMain.OnClick = [this] { NextTurn_Click(); };
     cMap.OnMove = [this](const std::string& name) { cMap_Move(name); };
     cMap.OnLeave = [this] { cMap_Leave(); };
@@ -129,6 +132,7 @@ clsMain::~clsMain() {
     parts_.GISubMenu.OnSound = nullptr;
     parts_.GISubMenu.OnMouseMove = nullptr;
     parts_.GISubMenu.OnMouseLeave = nullptr;
+    parts_.GISubMenu.OnClick = nullptr;
     parts_.GBMain.OnClick = nullptr;
 }
 
@@ -426,9 +430,31 @@ void clsMain::ISubMenu_MouseLeave() {
     parts_.picMain.Refresh();
 }
 
+void clsMain::ISubMenu_Click(const std::string& Keyword) {
+    menu_.Run(Keyword);
+    // Whatever the command was: the tip line empty, the sub-menu hidden, no list window left.
+    ISubMenu_MouseLeave();
+    parts_.GISubMenu.HIDE();
+    if (platform::NodeTree* tree = parts_.picMain.Tree()) tree->CloseOverlays(kListOverlayTag);
+}
+
 void clsMain::NextTurn_Click() {
     parts_.picMain.Enabled(false);
     if (OnTurn) OnTurn();
+}
+
+// ---- The screen's events, raised for the menu's commands ---------------------------------------
+
+void clsMain::ShowTech() {
+    if (OnShowTech) OnShowTech();
+}
+
+void clsMain::ShowLOG(const std::string& strLOG) {
+    if (OnShowLOG) OnShowLOG(strLOG);
+}
+
+void clsMain::ShowSystem(std::string_view Target) {
+    if (OnShowSystem) OnShowSystem(std::string(Target));
 }
 
 // ---- Minimap and price panel -------------------------------------------------------------------

@@ -23,17 +23,6 @@ uint32_t TimerSeed() {
     return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The list windows the screens' menus open. The dialogs are not part of the game yet: every
-// command finds nothing to show and opens nothing.
-class NoListWindows final : public ListCommands {
-public:
-    bool SHOW(std::string_view) override { return false; }
-    std::string SHOW2(std::string_view) override { return ""; }
-    std::string SHOW3(std::string_view, int16_t, bool, std::string_view) override { return ""; }
-    void SHOW4() override {}
-    void ShowSettings() override {}
-};
-
 // Lets the window's events run until the window closes, which ends the loop with AppQuit.
 [[noreturn]] void RunUntilClosed(platform::GameWindow& window, platform::Clock& clock) {
     for (;;) {
@@ -49,9 +38,7 @@ int RunWindow(Globals& globals, platform::InstanceLock& instance_lock, platform:
     platform::GameWindow window(clock);
     platform::FontLibrary fonts(platform::FaceTable::FromEnvironment());
     SeededRandom salt_random(TimerSeed() ^ 0x85EBCA6Bu);
-    NoListWindows list_windows;
-    frmMain main_window(window, window, globals, fonts, message_box, paths, VersionDigits(), salt_random,
-                        list_windows);
+    frmMain main_window(window, window, globals, fonts, message_box, paths, VersionDigits(), salt_random);
     try {
         const bool loaded = main_window.Form_Load();
         // The guard covers the start-up only: a copy started from now on runs normally.

@@ -14,7 +14,7 @@
 
 #include "foundation/font_text.h"
 #include "main_screen_fixture.h"
-#include "screens/recording_list_commands.h"
+#include "recording_list_windows.h"
 #include "support/sortie.h"
 
 namespace ruvo::screens_test {
@@ -141,9 +141,10 @@ protected:
     clsMngSound sound{sound_backend};
     std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
     RecordingDialogs dialogs;
-    RecordingListCommands lists;
+    std::vector<std::string> journal;
+    RecordingListWindows lists{journal};
     AreaSceneParts parts = PlaceAreaScene(tree.Root(), services);
-    clsMngArea area{parts, AreaSceneServices{game->Session(), GamePictures(), sound, fonts, dialogs, lists}};
+    clsMngArea area{parts, AreaSceneServices{game->Session(), GamePictures(), sound, fonts, dialogs, &lists}};
 };
 
 TEST_F(AreaScreenTest, TheMapsFirstPixelRowAndColumnAndItsOuterEdgesAreOffTheMap) {
@@ -186,7 +187,7 @@ TEST_F(AreaScreenTest, ClickingATileSelectsItAgainDeselectsAnotherMovesTheOutlin
 
 TEST_F(AreaScreenTest, ExploreRefusesInItsOrderThenOpensTheSortieDialogAndShowsTheParty) {
     const int16_t player = Player();
-    lists.OnShow3 = [&] { SendPlayer(3, 4); };
+    lists.OnOpen = [&] { SendPlayer(3, 4); };
     struct Step {
         const char* why;
         std::function<void()> set_up;
@@ -220,7 +221,7 @@ TEST_F(AreaScreenTest, ExploreRefusesInItsOrderThenOpensTheSortieDialogAndShowsT
         EXPECT_TRUE(parts.picArea.Enabled()) << step.why;
     }
     const int16_t land = Kingdom().GetTileData(1, 3, 4, 1);
-    EXPECT_EQ(lists.show3, (std::vector<RecordingListCommands::Show3Call>{{"編成", land, true, "1:3:4"}}));
+    EXPECT_EQ(journal, std::vector<std::string>{"SHOW3 編成 " + std::to_string(land) + " True 1:3:4"});
     // The party stands on the tile, which stays selected.
     EXPECT_GT(Kingdom().GetTileData(1, 3, 4, 5), 0);
     EXPECT_NE(Scene(TileCorner(3, 4), 40, 30), Terrain(3, 4, false, 40, 30));
@@ -254,7 +255,7 @@ TEST_F(AreaScreenTest, BuildRefusesInItsOrderAndShowsTheDispatchersRefusalAsItCo
     };
     for (const Step& step : steps) {
         step.set_up();
-        lists.show3_answer = step.answer;
+        lists.refusal = step.answer;
         dialogs.notices.clear();
         Command(1);
         if (step.notice) {
@@ -263,9 +264,8 @@ TEST_F(AreaScreenTest, BuildRefusesInItsOrderAndShowsTheDispatchersRefusalAsItCo
             EXPECT_TRUE(dialogs.notices.empty()) << step.why;
         }
     }
-    const int16_t land = Kingdom().GetTileData(1, 1, 3, 1);
-    const RecordingListCommands::Show3Call call{"建設", land, true, "1:1:3"};
-    EXPECT_EQ(lists.show3, (std::vector<RecordingListCommands::Show3Call>{call, call}));
+    const std::string call = "SHOW3 建設 " + std::to_string(Kingdom().GetTileData(1, 1, 3, 1)) + " True 1:1:3";
+    EXPECT_EQ(journal, (std::vector<std::string>{call, call}));
     EXPECT_EQ(Scene(TileCorner(1, 3), 0, 40), kOutline) << "the selection stays after the dialog";
 }
 

@@ -14,7 +14,6 @@
 #include "foundation/recording_sound_backend.h"
 #include "platform/temp_folder.h"
 #include "screens/frm_main.h"
-#include "screens/recording_list_commands.h"
 #include "support/scripted_pump.h"
 
 namespace ruvo {
@@ -62,8 +61,7 @@ protected:
 
     frmMain& MainWindow() {
         if (!main_window) {
-            main_window = std::make_unique<frmMain>(window, pump, globals, fonts, messages, paths, "0.1.1", salt_random,
-                                                    list_windows);
+            main_window = std::make_unique<frmMain>(window, pump, globals, fonts, messages, paths, "0.1.1", salt_random);
         }
         return *main_window;
     }
@@ -101,7 +99,6 @@ protected:
     SeededRandom game_random{3};
     SeededRandom store_random{7};
     SeededRandom salt_random{11};
-    screens_test::RecordingListCommands list_windows;
     Globals globals;
     std::unique_ptr<frmMain> main_window;
 };

@@ -201,7 +201,7 @@ TEST_F(FrmMainTest, AFontThatDoesNotOpenFailsLikeTheGameDataAndLeavesTheUnreadSe
     const std::string settings = "[Setting]\r\nBGMVolume=80\r\nWait=3\r\n";
     testing::WriteFileBytes(folder / "ruvotrial.ini", settings);
     platform::FontLibrary missing_font{platform::FaceTable::Standard((folder / "missing.ttf").string())};
-    frmMain main_window(window, pump, globals, missing_font, messages, paths, "0.1.1", salt_random, list_windows);
+    frmMain main_window(window, pump, globals, missing_font, messages, paths, "0.1.1", salt_random);
     EXPECT_FALSE(main_window.Form_Load());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, kGameDataFailure);

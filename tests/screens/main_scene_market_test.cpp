@@ -22,6 +22,7 @@ constexpr Point kMapBox{640, 40};
 constexpr Point kPriceBox{287, 420};
 // The count dialog's buttons in its centred 400 x 300 box.
 constexpr Point kYes{200 + 220 + 37, 150 + 270 + 12};
+constexpr Point kNo{200 + 300 + 37, 150 + 270 + 12};
 constexpr Point kIncrease{200 + 50 + 290, 150 + 210 + 10};
 
 class MainScreenMarketTest : public MainScreenTest {
@@ -67,6 +68,17 @@ protected:
         return std::nullopt;
     }
     int32_t Money() { return game->Session().People().DataGetAsLong("money"); }
+    // A click on the panel with no move before it; whether a dialog opened is noted inside the
+    // wait it would be in, and いいえ would end it.
+    bool ClickWithoutMoveOpens(Point at) {
+        bool opened = false;
+        const uint32_t t = clock.Milliseconds() + 20;
+        pump.At(t).Click(at);
+        pump.At(t + 50).Check([&] { opened = tree.ModalOverlay() != nullptr; });
+        pump.At(t + 100).Click(kNo);
+        pump.RunScript();
+        return opened;
+    }
     int32_t Pay() { return game->Session().People().DataGetAsLong("pay"); }
 };
 
@@ -113,8 +125,14 @@ TEST_F(MainScreenMarketTest, ASaleOpensAtZeroWithYesDisabledAndSellsTheChosenCou
     const std::string occupation = game->Session().People().DataGet("occupation");
     const int32_t rate = occupation == "商人" ? 5 : 10;
 
-    uint32_t t = clock.Milliseconds() + 20;
+    const uint32_t t = clock.Milliseconds() + 20;
     pump.At(t).Move(Cell(row, col)).Click(Cell(row, col));
+    pump.At(t + 50).Check([&] {
+        const auto* yes = dynamic_cast<const controls::ctrGraphicalLabelLite*>(tree.Root().Find("GLMSGExcute"));
+        ASSERT_NE(yes, nullptr);
+        EXPECT_FALSE(yes->Enable()) << "the count starts at 0 and はい waits for more";
+        EXPECT_EQ(dialogs.CaptionLine(), "");
+    });
     // はい at 0 answers nothing; three steps up, then はい sells three.
     pump.At(t + 100).Move(kYes).Click(kYes);
     for (int step = 0; step < 3; ++step) pump.At(t + 200 + 50 * step).Move(kIncrease).Click(kIncrease);
@@ -125,14 +143,12 @@ TEST_F(MainScreenMarketTest, ASaleOpensAtZeroWithYesDisabledAndSellsTheChosenCou
     // The tax of the whole sale, charged once.
     EXPECT_EQ(Pay(), pay + static_cast<int32_t>(3.0 * price / 100.0 * rate));
     EXPECT_TRUE(parts.picMain.Enabled());
-    EXPECT_FALSE(dialog_parts.picDialog.Visible());
+    EXPECT_EQ(tree.ModalOverlay(), nullptr);
     EXPECT_EQ(dialogs.CaptionLine(), "3個=" + std::to_string(3 * price) + "エニス");
 
     // After the sale the panel has dropped its hover: a click before the pointer moves again
     // names no goods and opens nothing.
-    pump.At(clock.Milliseconds() + 20).Click(Cell(row, col));
-    pump.RunScript();
-    EXPECT_FALSE(dialog_parts.picDialog.Visible());
+    EXPECT_FALSE(ClickWithoutMoveOpens(Cell(row, col)));
     EXPECT_EQ(Money(), money + 3 * price);
 }
 
@@ -140,9 +156,7 @@ TEST_F(MainScreenMarketTest, APriceClickBeforeAnyMoveIsIgnored) {
     ASSERT_TRUE(CellToSell(10).has_value());
     const int32_t money = Money();
     // The pointer comes in elsewhere and presses on the panel without moving over it.
-    pump.At(clock.Milliseconds() + 20).Click(Cell(0, 0));
-    pump.RunScript();
-    EXPECT_FALSE(dialog_parts.picDialog.Visible());
+    EXPECT_FALSE(ClickWithoutMoveOpens(Cell(0, 0)));
     EXPECT_TRUE(parts.picMain.Enabled());
     EXPECT_EQ(Money(), money);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The main screen on its own, headless: the window's node tree on a virtual clock with scripted
-// input, the game's pictures from the built image archive, and a new game of the small data set
-// of the game tests run by the headless game.
+// input, the game's pictures from the built image archive, a new game of the small data set of
+// the game tests run by the headless game, the message dialogs, and list windows that write
+// their calls into a journal.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/control_services.h"
 #include "foundation/image_store.h"
@@ -14,9 +17,10 @@
 #include "foundation/recording_sound_backend.h"
 #include "foundation/sound_manager.h"
 #include "platform/message_box.h"
+#include "recording_list_windows.h"
 #include "screens/area_scene.h"
 #include "screens/main_scene.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 #include "support/game_fixture.h"
 #include "support/scripted_window.h"
 
@@ -61,6 +65,16 @@ inline platform::Point MinimapPointOf(std::string_view name) {
     return {};
 }
 
+// Whether two pictures agree inside the rectangle.
+inline bool SameIn(const platform::Surface& a, const platform::Surface& b, const platform::Rect& rect) {
+    for (int y = rect.y; y < rect.Bottom(); ++y) {
+        for (int x = rect.x; x < rect.Right(); ++x) {
+            if (a.Get(x, y) != b.Get(x, y)) return false;
+        }
+    }
+    return true;
+}
+
 class MainScreenTest : public ::testing::Test, public test::ScriptedWindow {
 protected:
     MainScreenTest() {
@@ -77,11 +91,12 @@ protected:
     testing::RecordingSoundBackend sound_backend;
     clsMngSound sound{sound_backend};
     std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
-    MainSceneParts parts = PlaceMainSceneParts(tree.Root(), services);
     controls::clsGGVer2Headers headers;
-    MessageDialogParts dialog_parts = PlaceMessageDialog(tree.Root(), services);
-    clsMSG dialogs{dialog_parts, services, headers, GamePictures(), sound};
-    clsMain main{parts, game->Session(), GamePictures(), sound, fonts, dialogs};
+    clsMSG dialogs{tree.Root(), DialogServices{services, GamePictures(), sound, headers}};
+    std::vector<std::string> journal;
+    RecordingListWindows lists{journal};
+    MainSceneParts parts = PlaceMainSceneParts(tree.Root(), services);
+    clsMain main{parts, MainScreenServices{game->Session(), dialogs, sound, clock, pump, &lists}, GamePictures(), fonts};
 };
 
 }  // namespace ruvo::screens_test
