@@ -56,8 +56,7 @@ private:
     // The pictures first: the message dialogs take their slider's from the store.
     bool loaded_ = LoadPictures(images_, sound_);
     controls::clsGGVer2Headers headers_;
-    MessageDialogParts dialog_parts_ = PlaceMessageDialog(tree_.Root(), services_);
-    clsMSG dialogs_{dialog_parts_, services_, headers_, images_, sound_};
+    clsMSG dialogs_{tree_.Root(), DialogServices{services_, images_, sound_, headers_}};
     std::unique_ptr<HeadlessGame> game_ = std::make_unique<HeadlessGame>(5);
     MainSceneParts parts_ = PlaceMainSceneParts(tree_.Root(), services_);
     clsMain main_{parts_, MainScreenServices{game_->Session(), dialogs_, sound_, clock_, pump_, nullptr}, images_,

@@ -156,7 +156,7 @@ bool frmMain::RunStartup() {
     GGraph_->SHOW();
     strProcessCaption = "画像データ読み込み";
     if (!cLoadData->LoadImage()) return false;
-    BuildTerrainMask();
+    BuildTerrainMask(*globals_.cMngImage);
     strProcessCaption = "音楽データ読み込み";
     blLoaded = cLoadData->LoadSound();
     if (!blLoaded) return false;
@@ -170,13 +170,14 @@ bool frmMain::RunStartup() {
     BuildListColumns(*globals_.cGGVer2Headers, *globals_.cMngImage);
 
     // The scenes, the bar stepping after each: start 1, main 2, technology 3, area 4, turn 5,
-    // system 6. The technology and area screens are not part of the game yet; their steps still
-    // count, so the bar ends full.
+    // system 6.
     BuildStartScene();
     StepProgress(1);
     BuildMainScene();
     StepProgress(2);
+    BuildTechScene();
     StepProgress(3);
+    BuildAreaScene();
     StepProgress(4);
     BuildTurnScene();
     StepProgress(5);
@@ -234,9 +235,27 @@ void frmMain::BuildMainScene() {
                                       list_windows_};
     cMain_ = std::make_unique<clsMain>(parts, services, *globals_.cMngImage, fonts_);
     cMain_->OnTurn = [this] { cMain_Turn(); };
+    cMain_->OnShowTech = [this] { cTech_->SHOW(); };
+    cMain_->OnGotoArea = [this](const std::string& AreaName) { cArea_->Move(AreaName); };
     cMain_->OnShowLOG = [this](const std::string& strLOG) { cMain_ShowLOG(strLOG); };
     cMain_->OnShowSystem = [this](const std::string& Target) { cSystem_->SHOW(Target); };
     cMain_->SetLoad();
+}
+
+void frmMain::BuildTechScene() {
+    cTech_ = std::make_unique<clsTech>(
+        PlaceTechScene(window_.Tree().Root(), services_),
+        TechSceneServices{globals_.managers->Items(), *globals_.cMngImage, *globals_.cMngSound, fonts_});
+    cTech_->OnReturnMain = [this] { cTech_ReturnMain(); };
+    cTech_->SetLoad();
+}
+
+void frmMain::BuildAreaScene() {
+    cArea_ = std::make_unique<clsMngArea>(PlaceAreaScene(window_.Tree().Root(), services_),
+                                          AreaSceneServices{*globals_.managers, *globals_.cMngImage,
+                                                            *globals_.cMngSound, fonts_, *cMSG_, list_windows_});
+    cArea_->OnGotoHome = [this] { cMain_->SHOW("area"); };
+    cArea_->SetLoad();
 }
 
 void frmMain::BuildSystemScene() {
@@ -346,16 +365,6 @@ void frmMain::LoadSettings() {
     sound.SEVolume(settings.Whole("SEVolume"));
 }
 
-void frmMain::BuildTerrainMask() {
-    clsMngImage& images = *globals_.cMngImage;
-    const int32_t width = images.GetImageWidth("地形一覧");
-    const int32_t height = images.GetImageHeight("地形一覧");
-    auto darkened = CreateMemoryDC(static_cast<int16_t>(width), static_cast<int16_t>(height));
-    platform::BitBlt(*darkened, 0, 0, width, height, images.GetImageHDC("地形一覧"), 0, 0);
-    TintDC(*darkened, 0x000000, 50);
-    images.AddImage("地形一覧mask", std::move(darkened), width, height);
-}
-
 void frmMain::ShowPhase(const std::string& caption) {
     // The label shows its text over the title picture, read back from the title where it sits.
     platform::Surface& label = lblProcess_.Picture();
@@ -392,6 +401,7 @@ void frmMain::GLContinue_Click() {
 
 void frmMain::cStart_GameStart() {
     globals_.cMngSound->SoundPlay("bgm1");
+    cArea_->Init();
     cMain_->Init();
     // The opening text starts both logs of the new game.
     const std::string& opening = cStart_->GetOpening();
@@ -402,8 +412,15 @@ void frmMain::cStart_GameStart() {
 void frmMain::cSystem_GameStart() {
     // A loaded game starts with empty logs.
     globals_.cMngSound->SoundPlay("bgm1");
+    cArea_->Init();
     cMain_->Init();
     cMain_->SHOW("all");
+}
+
+void frmMain::cTech_ReturnMain() {
+    // The research bar shows the queue as the tree left it.
+    cMain_->DrawTech();
+    cMain_->SHOW("");
 }
 
 void frmMain::cSystem_GotoTitle() {
@@ -422,13 +439,15 @@ void frmMain::ShowTitle() {
     picTitle_.BringToFront();
 }
 
-// The area screen, which also shows opened tiles and revealed materials, is not part of the game
-// yet: only the main screen's minimap answers a notice.
-void frmMain::DiscoveryArea(std::string_view area_name) { cMain_->DiscoveryArea(area_name); }
+// An opened area is announced to the main screen before the area screen.
+void frmMain::DiscoveryArea(std::string_view area_name) {
+    cMain_->DiscoveryArea(area_name);
+    cArea_->DiscoveryArea(area_name);
+}
 
-void frmMain::OpenTile(int16_t /*area*/, int16_t /*row*/, int16_t /*col*/) {}
+void frmMain::OpenTile(int16_t area, int16_t row, int16_t col) { cArea_->OpenTile(area, row, col); }
 
-void frmMain::DiscoveryMaterial(int16_t /*material_id*/) {}
+void frmMain::DiscoveryMaterial(int16_t material_id) { cArea_->DiscoveryMaterial(material_id); }
 
 void frmMain::cMain_Turn() {
     // No moving or minimising the window while the week runs; the flag comes back however the

@@ -31,11 +31,13 @@
 #include "platform/game_window.h"
 #include "platform/message_box.h"
 #include "platform/program_paths.h"
+#include "screens/area_scene.h"
 #include "screens/globals.h"
 #include "screens/main_scene.h"
 #include "screens/save_slots.h"
 #include "screens/start_scene.h"
 #include "screens/system_screen.h"
+#include "screens/tech_scene.h"
 #include "screens/turn_scene.h"
 
 namespace ruvo {
@@ -66,8 +68,8 @@ public:
 
     bool Loaded() const { return blLoaded; }
 
-    // Other list windows for the main screen's commands (a test's); handed over before Form_Load.
-    // Without them the window opens the game's own.
+    // Other list windows for the main screen's and the area screen's commands (a test's); handed
+    // over before Form_Load. Without them the window opens the game's own.
     void SetListWindows(ListCommands& lists) { list_windows_ = &lists; }
 
     // The managers' notices, passed on to the screens that show the maps.
@@ -88,6 +90,8 @@ public:
     controls::ctrGraphicalMSG& GMSGLOG() { return *GMSGLOG_; }
     platform::Node& picMain() { return *picMain_; }
     clsMain& cMain() { return *cMain_; }
+    clsTech& cTech() { return *cTech_; }
+    clsMngArea& cArea() { return *cArea_; }
     clsSystem& cSystem() { return *cSystem_; }
     clsStart& cStart() { return *cStart_; }
     clsTurn& cTurn() { return *cTurn_; }
@@ -99,10 +103,11 @@ private:
     void DrawTitleScreen();
     void LoadSettings();
     void SaveSettings();
-    void BuildTerrainMask();
     void WireMessageDialogs();
     void BuildStartScene();
     void BuildMainScene();
+    void BuildTechScene();
+    void BuildAreaScene();
     void BuildSystemScene();
     void BuildTurnScene();
     void ShowPhase(const std::string& caption);
@@ -115,6 +120,7 @@ private:
     void GLContinue_Click();
     void cStart_GameStart();
     void cSystem_GameStart();
+    void cTech_ReturnMain();
     void cSystem_GotoTitle();
     void cSystem_GameEnd();
     void cTurn_AutoSave();
@@ -150,6 +156,8 @@ private:
     std::unique_ptr<clsMSG> cMSG_;
     std::unique_ptr<clsStart> cStart_;
     std::unique_ptr<clsMain> cMain_;
+    std::unique_ptr<clsTech> cTech_;
+    std::unique_ptr<clsMngArea> cArea_;
     std::unique_ptr<clsSystem> cSystem_;
     std::unique_ptr<TurnScene> turn_scene_;
     std::unique_ptr<clsTurn> cTurn_;

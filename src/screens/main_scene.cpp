@@ -102,6 +102,7 @@ clsMain::clsMain(const MainSceneParts& parts, const MainScreenServices& services
       images_(images),
       sound_(services.sound),
       fonts_(fonts),
+      cMSG_(services.dialogs),
       cPrice(services.session.Items(), images, fonts),
       menu_(*this, services) {
     parts_.picMainMap.Move({640, 40, 150, 100});
@@ -118,8 +119,10 @@ clsMain::clsMain(const MainSceneParts& parts, const MainScreenServices& services
     parts_.GBMain.OnClick = [this] { NextTurn_Click(); };
     cMap.OnMove = [this](const std::string& name) { cMap_Move(name); };
     cMap.OnLeave = [this] { cMap_Leave(); };
+    cMap.OnClick = [this](const std::string& name) { cMap_Click(name); };
     cPrice.OnMove = [this](int16_t row, int16_t col) { cPrice_Move(row, col); };
     cPrice.OnLeave = [this] { cPrice_Leave(); };
+    cPrice.OnClick = [this](int16_t row, int16_t col) { cPrice_Click(row, col); };
 }
 
 clsMain::~clsMain() {
@@ -454,7 +457,7 @@ void clsMain::ShowSystem(std::string_view Target) {
     if (OnShowSystem) OnShowSystem(std::string(Target));
 }
 
-// ---- Minimap and price panel hover -------------------------------------------------------------
+// ---- Minimap and price panel -------------------------------------------------------------------
 
 void clsMain::RestoreStrip(const platform::Rect& strip, const std::string& picture, int left, int top) {
     platform::BitBlt(parts_.picMain.Picture(), strip.x, strip.y, strip.w, strip.h, images_.GetImageHDC(picture), left, top);
@@ -471,6 +474,13 @@ void clsMain::cMap_Leave() {
     parts_.picMain.Refresh();
 }
 
+void clsMain::cMap_Click(const std::string& AreaName) {
+    // The capital is this screen.
+    if (AreaName == kCapitalAreaName) return;
+    parts_.picMain.Enabled(false);
+    if (OnGotoArea) OnGotoArea(AreaName);
+}
+
 void clsMain::cPrice_Move(int16_t Row, int16_t Col) {
     sound_.SoundPlay("mousemove");
     const clsMngItem& items = session_.Items();
@@ -483,6 +493,33 @@ void clsMain::cPrice_Move(int16_t Row, int16_t Col) {
 void clsMain::cPrice_Leave() {
     RestoreStrip(kPriceStrip, "価格情報", 260, 5);
     parts_.picMain.Refresh();
+}
+
+void clsMain::cPrice_Click(int16_t Row, int16_t Col) {
+    // Selling goods from storage: as many as the player picks, up to what may be sold this week.
+    parts_.picMain.Enabled(false);
+    clsMngItem& items = session_.Items();
+    std::string message;
+    int32_t count = 0;
+    int32_t price = 0;
+    int16_t goods = 0;
+    const MessageFrame frame{parts_.picMain.Picture(), parts_.picMain};
+    if (items.GetProductBuy(Row, Col, message, count, price, goods)) {
+        int32_t chosen = 0;
+        if (cMSG_.ShowCountMSG(message, frame, count, 0, 0, "count個=priceエニス", chosen, price)) {
+            sound_.SoundPlay("coin");
+            items.ProduceBuy(goods, chosen);
+            DrawData("money");
+            DrawData("pay");
+            parts_.picMain.Refresh();
+        }
+    } else if (!message.empty()) {
+        // A cell without goods has nothing to tell.
+        cMSG_.ShowMSG(message, frame, true);
+    }
+    cPrice.MouseLeave();
+    parts_.picMain.Enabled(true);
+    parts_.picMain.BringToFront();
 }
 
 }  // namespace ruvo

@@ -56,7 +56,8 @@ public:
     static constexpr int32_t kAdventurerPanel = 2;
 
     // The parts are borrowed from the window, which keeps them alive longer than the scene; the
-    // minimap and price boxes are placed and taken over here.
+    // minimap and price boxes are placed and taken over here. The services' message dialogs also
+    // ask how many goods a sale from the price panel sells.
     clsMain(const MainSceneParts& parts, const MainScreenServices& services, const clsMngImage& images,
             platform::FontLibrary& fonts);
     clsMain(const clsMain&) = delete;
@@ -119,14 +120,17 @@ private:
     void NextTurn_Click();
     void cMap_Move(const std::string& AreaName);
     void cMap_Leave();
+    void cMap_Click(const std::string& AreaName);
     void cPrice_Move(int16_t Row, int16_t Col);
     void cPrice_Leave();
+    void cPrice_Click(int16_t Row, int16_t Col);
 
     MainSceneParts parts_;
     GameSession& session_;
     const clsMngImage& images_;
     clsMngSound& sound_;
     platform::FontLibrary& fonts_;
+    MessageDialogs& cMSG_;
 
     std::unique_ptr<platform::Surface> hKingdomDC;
     std::unique_ptr<platform::Surface> hAdventurerDC;

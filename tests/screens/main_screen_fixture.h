@@ -18,6 +18,7 @@
 #include "foundation/sound_manager.h"
 #include "platform/message_box.h"
 #include "recording_list_windows.h"
+#include "screens/area_scene.h"
 #include "screens/main_scene.h"
 #include "dialogs/message_dialogs.h"
 #include "support/game_fixture.h"
@@ -25,7 +26,8 @@
 
 namespace ruvo::screens_test {
 
-// The pictures of the built program, read once for every test.
+// The pictures of the built program as the start-up leaves them (the darkened terrain made),
+// read once for every test.
 inline const clsMngImage& GamePictures() {
     static clsMngImage store;
     static const bool loaded = [] {
@@ -34,7 +36,9 @@ inline const clsMngImage& GamePictures() {
         testing::RecordingSoundBackend backend;
         clsMngSound sounds(backend);
         clsLoadData loader(file, store, sounds, RUVO_GAME_DIR);
-        return loader.LoadImage();
+        if (!loader.LoadImage()) return false;
+        BuildTerrainMask(store);
+        return true;
     }();
     if (!loaded) ADD_FAILURE() << "no image archive in " << RUVO_GAME_DIR;
     return store;
@@ -88,8 +92,7 @@ protected:
     clsMngSound sound{sound_backend};
     std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
     controls::clsGGVer2Headers headers;
-    MessageDialogParts dialog_parts = PlaceMessageDialog(tree.Root(), services);
-    clsMSG dialogs{dialog_parts, services, headers, GamePictures(), sound};
+    clsMSG dialogs{tree.Root(), DialogServices{services, GamePictures(), sound, headers}};
     std::vector<std::string> journal;
     RecordingListWindows lists{journal};
     MainSceneParts parts = PlaceMainSceneParts(tree.Root(), services);
