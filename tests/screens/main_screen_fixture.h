@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/control_services.h"
+#include "dialogs/message_dialogs.h"
 #include "foundation/image_store.h"
 #include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
@@ -19,7 +20,6 @@
 #include "platform/message_box.h"
 #include "recording_list_windows.h"
 #include "screens/main_scene.h"
-#include "screens/message_dialogs.h"
 #include "support/game_fixture.h"
 #include "support/scripted_window.h"
 
@@ -88,8 +88,7 @@ protected:
     clsMngSound sound{sound_backend};
     std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
     controls::clsGGVer2Headers headers;
-    MessageDialogParts dialog_parts = PlaceMessageDialog(tree.Root(), services);
-    clsMSG dialogs{dialog_parts, services, headers, GamePictures(), sound};
+    clsMSG dialogs{tree.Root(), DialogServices{services, GamePictures(), sound, headers}};
     std::vector<std::string> journal;
     RecordingListWindows lists{journal};
     MainSceneParts parts = PlaceMainSceneParts(tree.Root(), services);
