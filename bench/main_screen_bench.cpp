@@ -7,30 +7,26 @@
 #include <memory>
 
 #include "controls/control_services.h"
+#include "dialogs/message_dialogs.h"
 #include "foundation/image_store.h"
 #include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
 #include "game/game_session_headless.h"
 #include "platform/message_box.h"
 #include "screens/main_scene.h"
-#include "dialogs/message_dialogs.h"
 #include "support/scripted_pump.h"
 #include "tools/table_packing.h"
 
 namespace ruvo {
 namespace {
 
-// The pictures of the built program.
-bool LoadPictures(clsMngImage& images, clsMngSound& sound) {
-    platform::RecordingMessageBox messages;
-    clsFile file(RUVO_GAME_DIR, messages);
-    clsLoadData loader(file, images, sound, RUVO_GAME_DIR);
-    return loader.LoadImage();
-}
-
 class MainScreenStage {
 public:
     MainScreenStage() {
+        platform::RecordingMessageBox messages;
+        clsFile file(RUVO_GAME_DIR, messages);
+        clsLoadData loader(file, images_, sound_, RUVO_GAME_DIR);
+        loader.LoadImage();
         game_->LoadTables(tools::ReadTableFolder(RUVO_GAME_FIXTURE_DIR));
         game_->NewGame("騎士", "アレン");
         main_.SetLoad();
@@ -53,8 +49,6 @@ private:
     testing::RecordingSoundBackend sound_backend_;
     clsMngSound sound_{sound_backend_};
     clsMngImage images_;
-    // The pictures first: the message dialogs take their slider's from the store.
-    bool loaded_ = LoadPictures(images_, sound_);
     controls::clsGGVer2Headers headers_;
     clsMSG dialogs_{tree_.Root(), DialogServices{services_, images_, sound_, headers_}};
     std::unique_ptr<HeadlessGame> game_ = std::make_unique<HeadlessGame>(5);

@@ -16,11 +16,11 @@
 #include <string_view>
 
 #include "dialogs/list_dispatcher.h"
+#include "dialogs/message_dialogs.h"
 #include "foundation/sound_manager.h"
 #include "game/game_session.h"
 #include "platform/clock.h"
 #include "platform/node.h"
-#include "dialogs/message_dialogs.h"
 
 namespace ruvo {
 

@@ -126,6 +126,10 @@ protected:
         ASSERT_EQ(people.DataGetAsLong(key), value) << key;
     }
     int32_t People(std::string_view key) const { return game->Session().People().DataGetAsLong(key); }
+    // The open message dialog's execute button; null when no dialog is open.
+    controls::ctrGraphicalLabelLite* Excute() {
+        return dynamic_cast<controls::ctrGraphicalLabelLite*>(tree.Root().Find("GLMSGExcute"));
+    }
     // How often "coin" was played.
     long Coins() const { return std::ranges::count(sound_backend.calls, std::string("PlayEx 1 50")); }
 
@@ -141,10 +145,6 @@ protected:
     testing::RecordingSoundBackend sound_backend;
     clsMngSound sound{sound_backend};
     clsMSG msg{tree.Root(), DialogServices{services, GamePictures(), sound, headers}};
-    // The open dialog's execute label.
-    const controls::ctrGraphicalLabelLite& Excute() {
-        return dynamic_cast<const controls::ctrGraphicalLabelLite&>(*tree.Root().Find("GLMSGExcute"));
-    }
 
     std::vector<std::string> journal;
     JournalledDialogs dialogs{msg, picMain, journal};
@@ -235,7 +235,7 @@ TEST_F(MainMenuTest, LandOffersAsManyPlotsAsTheMoneyBuysAndBuysTheChosenCount) {
         for (int i = 0; i < c.more_clicks; ++i) Click(kMore, 100 + 50 * static_cast<uint32_t>(i));
         pump.At(Now() + 200, [&, caption = c.caption] {
             EXPECT_EQ(msg.CaptionLine(), caption);
-            EXPECT_TRUE(Excute().Enable());
+            EXPECT_TRUE(Excute()->Enable());
         });
         Click(kYes, 300);
         menu.Run(words::kLand);
@@ -255,12 +255,12 @@ TEST_F(MainMenuTest, TheLandSliderBackAtNoPlotsOffersNoPurchaseAndACancelBuysNot
     const uint32_t start = Now();
     pump.At(start + 50, [&] {
         EXPECT_EQ(msg.CaptionLine(), "1箇所=500エニス");
-        EXPECT_TRUE(Excute().Enable());
+        EXPECT_TRUE(Excute()->Enable());
     });
     Click(kLess, 100);
     pump.At(start + 150, [&] {
         EXPECT_EQ(msg.CaptionLine(), "");
-        EXPECT_FALSE(Excute().Enable());
+        EXPECT_FALSE(Excute()->Enable());
     });
     Click(kYes, 200);  // 購入 is not offered: the dialog still waits
     pump.At(start + 250, [&] { EXPECT_TRUE(msg.Waiting()); });
@@ -365,6 +365,7 @@ TEST_F(MainMenuTest, AWindowClosedDuringAQuestionOrACountChangesNothing) {
         EXPECT_EQ(People("money"), 5000);
         EXPECT_EQ(People("storage"), 50);
         EXPECT_EQ(People("land"), 0);
+        EXPECT_EQ(tree.Root().FindChild("picMSG"), nullptr) << "the dialog is gone";
         EXPECT_EQ(tree.ModalOverlay(), nullptr);
     }
     EXPECT_EQ(Coins(), 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/control_services.h"
+#include "dialogs/message_dialogs.h"
 #include "foundation/image_store.h"
 #include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
@@ -20,7 +21,6 @@
 #include "recording_list_windows.h"
 #include "screens/area_scene.h"
 #include "screens/main_scene.h"
-#include "dialogs/message_dialogs.h"
 #include "support/game_fixture.h"
 #include "support/scripted_window.h"
 
