@@ -17,8 +17,16 @@ source "$(dirname "$0")/play_session.sh"
 
 # The main menu: 4 cells of 70 x 30 a row at (270, 260); the sub-menu: 7 cells of 50 x 25 a row at
 # (270, 330); both with 3 pixels between cells.
-menu() { click $((270 + $1 % 4 * 73 + 35)) $((260 + $1 / 4 * 33 + 15)); }
-sub_menu() { click $((270 + $1 % 7 * 53 + 25)) $((330 + $1 / 7 * 28 + 12)) "${2:-1}"; }
+# A strip acts on the cell the pointer has moved over: the pointer rests on the cell first.
+strip_click() {
+  xdotool mousemove --window "$game" "$1" "$2"
+  sleep 0.3
+  xdotool mousemove --window "$game" $(($1 + 1)) "$2"
+  sleep 0.3
+  click $(($1 + 1)) "$2" "$3"
+}
+menu() { strip_click $((270 + $1 % 4 * 73 + 35)) $((260 + $1 / 4 * 33 + 15)) 1; }
+sub_menu() { strip_click $((270 + $1 % 7 * 53 + 25)) $((330 + $1 / 7 * 28 + 12)) "${2:-1}"; }
 people=0 building=1 storage=2 system=6
 # The system screen: slot k's row, and its buttons.
 slot_row() { click 100 $((61 + 22 * $1)); }
