@@ -1,7 +1,6 @@
 // clsList::SHOW2: the refusals of each two-grid command in their order, the dialog each command
 // opens, a close of it by "×" or by the window changing nothing, and pictures of the four modes.
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -135,8 +134,6 @@ TEST_F(TwoGridDispatchTest, WritesPicturesOfTheFourModes) {
     session.Items().ItemAdd(2);
     session.Items().ItemAdd(27);
     session.People().DataSet("land", 2, 1);
-    const std::string folder = std::string(RUVO_GAME_DIR) + "/../dialog-shots/";
-    std::filesystem::create_directories(folder);
     struct Shot {
         const char* word;
         const char* file;
@@ -148,11 +145,7 @@ TEST_F(TwoGridDispatchTest, WritesPicturesOfTheFourModes) {
         if (std::string_view(shot.word) != "自動") Click(t + 200, SecondRow(1));
         if (std::string_view(shot.word) == "贈物") Click(t + 250, FirstRow(2));
         Move(t + 300, kAway);
-        Probe(t + 400, [&] {
-            platform::Surface frame(800, 600);
-            tree.Compose(frame);
-            EXPECT_TRUE(platform::SavePng(frame, folder + shot.file));
-        });
+        Probe(t + 400, [&] { SaveShot(Composed(), shot.file); });
         Click(t + 500, kCancel);
         EXPECT_EQ(Show(shot.word), "");
     }
