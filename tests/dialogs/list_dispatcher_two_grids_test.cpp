@@ -38,6 +38,22 @@ void NoBuildingType(HeadlessGame& g) {
     });
 }
 
+// Every good of the tables perishable: the storage keeps none, so none is listed for selling
+// automatically. A new game on those tables.
+void NothingStorable(HeadlessGame& g) {
+    GameTables tables = game_test::FixtureTables();
+    std::string& goods = tables[2];
+    // Each record's fifth field tells whether the good keeps.
+    for (size_t line = 0; line < goods.size(); line = goods.find('\n', line) + 1) {
+        size_t field = line;
+        for (int comma = 0; comma < 4; ++comma) field = goods.find(',', field) + 1;
+        if (goods.compare(field, 5, "True,") == 0) goods.replace(field, 4, "False");
+        if (goods.find('\n', line) == std::string::npos) break;
+    }
+    g.LoadTables(tables);
+    g.NewGame("騎士", "アレン");
+}
+
 using State = std::function<void(HeadlessGame&)>;
 
 class TwoGridDispatchTest : public TwoGridTest {
@@ -68,6 +84,8 @@ TEST_F(TwoGridDispatchTest, EachCommandRefusesWithItsFirstFailingCheck) {
         {"建設", {Land, EveryoneBusy}, "建設できる人物がいません"},
         // Not a two-grid command: nothing to refuse and nothing opened.
         {"捜索", {}, ""},
+        // Last: it leaves the game on tables of its own.
+        {"自動", {NothingStorable}, "商品リスト取得エラー"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
