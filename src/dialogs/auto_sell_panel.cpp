@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/dialog_colours.h"
 #include "foundation/font_text.h"
 #include "foundation/numbers.h"
 
@@ -57,15 +58,10 @@ constexpr std::string_view kNoteText = "数量を指定せず可能な限り売�
 // A slider's number stands to its right.
 constexpr Rect NumberBox(int row) { return InPanel(510, row, 50, 25); }
 
-constexpr uint32_t kGold = 0x00D7FF;  // RGB(255, 215, 0), red in the low byte
-constexpr uint32_t kRed = 0x0000FF;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int32_t kTextSize = 12;
-
 // The panel's texts: 12 points in the dialogs' face.
 TextStyle PanelText(uint32_t color, int32_t format) {
     TextStyle style;
-    style.size = kTextSize;
+    style.size = kDialogTextSize;
     style.color = color;
     style.format = format;
     return style;
@@ -178,16 +174,16 @@ void AutoSellPanel::SetVisible(bool visible) {
 }
 
 void AutoSellPanel::DrawCaptions() {
-    const TextStyle caption = PanelText(kGold, kFormatCenter | kFormatVCenter | kFormatSingleLine);
+    const TextStyle caption = PanelText(kGoldRgb, kFormatCenter | kFormatVCenter | kFormatSingleLine);
     for (const Caption& row : kCaptions) {
         frame_.DrawText(row.text, InPanel(0, row.top, kCaptionWidth, kCaptionHeight), caption);
     }
-    frame_.DrawText(kNoteText, kNote, PanelText(kRed, kFormatCenter | kFormatVCenter | kFormatWordBreak));
+    frame_.DrawText(kNoteText, kNote, PanelText(kRedRgb, kFormatCenter | kFormatVCenter | kFormatWordBreak));
 }
 
 void AutoSellPanel::DrawNumber(int row, int32_t value) {
     frame_.DrawText(std::to_string(value), NumberBox(row),
-                    PanelText(kWhite, kFormatRight | kFormatVCenter | kFormatSingleLine));
+                    PanelText(kWhiteRgb, kFormatRight | kFormatVCenter | kFormatSingleLine));
 }
 
 void AutoSellPanel::Store() {

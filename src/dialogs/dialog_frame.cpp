@@ -8,6 +8,7 @@
 #include "controls/check_box.h"
 #include "controls/label_button.h"
 #include "controls/slider.h"
+#include "dialogs/dialog_colours.h"
 #include "foundation/common_routines.h"
 #include "foundation/control_backdrop.h"
 #include "foundation/dc_drawing.h"
@@ -25,7 +26,6 @@ constexpr uint32_t kGradientEnd = 0xE15941;    // RGB(65, 89, 225)
 constexpr int kCornerEllipse = 20;
 constexpr Rect kTitlePlate{5, 5, 200, 30};
 constexpr int32_t kTitleSize = 12;
-constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kFrameGold = 0x00D7FF;  // RGB(255, 215, 0)
 constexpr int16_t kDarkenPercent = 50;
 constexpr uint32_t kWaitSlice = 10;
@@ -72,7 +72,7 @@ void DialogFrame::DrawGradient(const GradientBackground& background) {
     platform::BitBlt(picture, kTitlePlate.x, kTitlePlate.y, kTitlePlate.w, kTitlePlate.h,
                      services_.images.GetImageHDC("エリア"), 0, 0, RasterOp::Or);
     DrawFontText(services_.controls.fonts, picture, background.title, kTitlePlate,
-                 {.face = std::string(controls::kControlFace), .size = kTitleSize, .color = kWhite,
+                 {.face = std::string(controls::kControlFace), .size = kTitleSize, .color = kWhiteRgb,
                   .format = kFormatCenter | kFormatVCenter | kFormatSingleLine});
     KeepBackground();
 }

@@ -73,6 +73,11 @@ struct Slot {
     Look look;
 };
 
+// The execute label at the bottom right and the "×" in the top right corner, in the same places
+// on every gradient dialog.
+inline constexpr Slot kExcuteLabelSlot{"GLExcute", {580, 530, 100, 25}, Look::DialogButton};
+inline constexpr Slot kCloseCrossSlot{"GLCancel", {670, 10, 20, 20}, Look::CloseCross};
+
 // How a dialog ends: by its execute label or by a cancel (the "×" label, a "いいえ").
 enum class DialogResult { Cancel, Execute };
 

@@ -16,10 +16,8 @@ namespace {
 using platform::Rect;
 using platform::Surface;
 
-constexpr Slot kCancelSlot{"GLCancel", {670, 10, 20, 20}, Look::CloseCross};
 constexpr Slot kImprovementSlot{"GGList1", {20, 40, 375, 231}, Look::ListGrid};
 constexpr Slot kBuilderSlot{"GGList2", {20, 300, 575, 231}, Look::ListGrid};
-constexpr Slot kExcuteSlot{"GLExcute", {580, 530, 100, 25}, Look::DialogButton};
 
 constexpr int16_t kVisibleRows = 11;
 constexpr int16_t kRowHeight = 21;
@@ -37,10 +35,10 @@ frmConst::frmConst(platform::Node& root, const DialogServices& services, GameSes
                    std::string pstrAreaData)
     : session_(session),
       frame_(root, services, "frmConst", kListDialogBounds, kListOverlayTag, GradientBackground{"建設"}),
-      GLCancel(frame_.Place<controls::ctrGraphicalLabelLite>(kCancelSlot)),
+      GLCancel(frame_.Place<controls::ctrGraphicalLabelLite>(kCloseCrossSlot)),
       GGList1(frame_.Place<controls::ctrGraphicalGridVer2>(kImprovementSlot)),
       GGList2(frame_.Place<controls::ctrGraphicalGridVer2>(kBuilderSlot)),
-      GLExcute(frame_.Place<controls::ctrGraphicalLabelLite>(kExcuteSlot)),
+      GLExcute(frame_.Place<controls::ctrGraphicalLabelLite>(kExcuteLabelSlot)),
       land_type_(LandType),
       pstrAreaData_(std::move(pstrAreaData)) {
     const std::optional<TileAddress> tile = ReadTileText(pstrAreaData_);

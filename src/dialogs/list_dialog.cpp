@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "dialogs/dialog_colours.h"
 #include "foundation/numbers.h"
 
 namespace ruvo {
@@ -28,8 +29,8 @@ struct ListSlots {
 // The grid sizes itself to its columns and rows when it is filled; the slot gives its corner.
 constexpr ListSlots kSlots{
     {"GGList", {20, 40, 660, 483}, Look::ListGrid},
-    {"GLExcute", {580, 530, 100, 25}, Look::DialogButton},
-    {"GLCancel", {670, 10, 20, 20}, Look::CloseCross},
+    kExcuteLabelSlot,
+    kCloseCrossSlot,
     // The slider's own defaults are the period slider's look: black tint, gold frame, arrows.
     {"GSList", {120, 410, 300, 25}, Look::Plain},
 };
@@ -45,11 +46,9 @@ constexpr int32_t kPeriodMin = 1;
 constexpr int32_t kPeriodMax = 24;
 constexpr int64_t kInvestmentPerWeek = 500;
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kGold = 0x00D7FF;  // RGB(255, 215, 0), red in the low byte
-
 const TextStyle& TipsStyle() {
-    static const TextStyle style{"", 12, kGold, false, kFormatCenter | kFormatWordBreak | kFormatVCenter, true};
+    static const TextStyle style{"", kDialogTextSize, kGoldRgb, false, kFormatCenter | kFormatWordBreak | kFormatVCenter,
+                                 true};
     return style;
 }
 
@@ -281,11 +280,12 @@ void frmList::ListShow(std::string_view Target, std::string_view ExcuteName) {
     // The texts lie on the background before the controls copy it.
     if (word_->building_tips) {
         frame_->DrawText(session_.Kingdom().GetAreaTips(), kAreaOverviewRect,
-                         {"", 12, kWhite, false, kFormatWordBreak | kFormatVCenter, true});
+                         {"", kDialogTextSize, kWhiteRgb, false, kFormatWordBreak | kFormatVCenter, true});
     }
     if (word_->period_slider) {
         frame_->DrawText("投資期間", kPeriodLabelRect,
-                         {"", 12, kWhite, false, kFormatCenter | kFormatVCenter | kFormatSingleLine, true});
+                         {"", kDialogTextSize, kWhiteRgb, false, kFormatCenter | kFormatVCenter | kFormatSingleLine,
+                          true});
     }
     PlaceControls(ExcuteName);
 }

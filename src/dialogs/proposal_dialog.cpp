@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/dialog_colours.h"
 #include "foundation/grid_data.h"
 #include "foundation/keyed_collection.h"
 #include "foundation/text_conversion.h"
@@ -13,15 +14,8 @@ namespace {
 
 using platform::Rect;
 
-constexpr int32_t kWhitePalette = 3;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kRed = 0x0000FF;     // RGB(255, 0, 0), red in the low byte
-constexpr uint32_t kSilver = 0xC0C0C0;  // RGB(192, 192, 192)
-constexpr int32_t kTextSize = 12;
 constexpr std::string_view kLineBreak = "\r\n";
 
-constexpr Slot kExcute{"GLExcute", {580, 530, 100, 25}, Look::DialogButton};
-constexpr Slot kCancel{"GLCancel", {670, 10, 20, 20}, Look::CloseCross};
 constexpr Slot kList{"GGList", {340, 80, 325, 273}, Look::ListGrid};
 constexpr std::string_view kProposalList = "提言";
 constexpr int16_t kListVisibleRows = 12;
@@ -54,7 +48,7 @@ constexpr size_t kClosedBonus = 3;
 
 // Texts in the dialog's face (the frame's) at 12 points.
 TextStyle Style(uint32_t color, int32_t format) {
-    return {.face = {}, .size = kTextSize, .color = color, .format = format};
+    return {.face = {}, .size = kDialogTextSize, .color = color, .format = format};
 }
 
 const clsProposal* FindProposal(const clsMngHuman& people, int16_t id) { return people.Proposals().Find(IdKey(id)); }
@@ -72,15 +66,17 @@ frmProposal::frmProposal(platform::Node& root, const DialogServices& services, c
     : frame_(root, services, "frmProposal", kListDialogBounds, kListOverlayTag, GradientBackground{"提言"},
              /*silent=*/true),
       people_(people) {
-    frame_.DrawText(kNote, kNoteArea, Style(kRed, kFormatVCenter | kFormatSingleLine));
+    frame_.DrawText(kNote, kNoteArea, Style(kRedRgb, kFormatVCenter | kFormatSingleLine));
 
-    auto& excute = frame_.Place<controls::ctrGraphicalLabelLite>(kExcute);
+    auto& excute = frame_.Place<controls::ctrGraphicalLabelLite>(kExcuteLabelSlot);
     excute.Text("提言する");
     excute.OnClick = [this] {
         RecordChoices();
         frame_.EndModal(DialogResult::Execute);
     };
-    frame_.Place<controls::ctrGraphicalLabelLite>(kCancel).OnClick = [this] { frame_.EndModal(DialogResult::Cancel); };
+    frame_.Place<controls::ctrGraphicalLabelLite>(kCloseCrossSlot).OnClick = [this] {
+        frame_.EndModal(DialogResult::Cancel);
+    };
 
     const int32_t rank = people_.DataGetAsLong("rank");
     for (size_t i = 0; i < kBonusSlots.size(); ++i) {
@@ -107,8 +103,8 @@ frmProposal::frmProposal(platform::Node& root, const DialogServices& services, c
         auto& box = frame_.Place<controls::ctrGraphicalCheck>(kResearchSlots[i].slot);
         const clsProposal& direction = people_.Proposals().Item(IdKey(kResearchSlots[i].id));
         box.Text(direction.PropProposal());
-        box.TextColor(kSilver);
-        box.FlameColor(kWhite);
+        box.TextColor(kSilverRgb);
+        box.FlameColor(kWhiteRgb);
         box.Enable(rank >= direction.PropRank());
         // The last flagged direction is the chosen one.
         if (direction.PropSelected()) chosen_ = static_cast<int>(i);
@@ -165,7 +161,7 @@ void frmProposal::ShowStatus(std::string_view message) {
                     "貢献pt消費/週)";
     status_text_ += kLineBreak;
     status_text_ += message;
-    frame_.DrawText(status_text_, kStatusArea, Style(kWhite, kFormatWordBreak));
+    frame_.DrawText(status_text_, kStatusArea, Style(kWhiteRgb, kFormatWordBreak));
 }
 
 void frmProposal::ResearchClick(int index) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/label_button.h"
+#include "dialogs/dialog_colours.h"
 #include "foundation/grid_data.h"
 #include "game/game_settings.h"
 
@@ -14,14 +15,6 @@ namespace {
 
 using platform::Rect;
 
-constexpr int32_t kWhitePalette = 3;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kRed = 0x0000FF;      // RGB(255, 0, 0), red in the low byte
-constexpr uint32_t kSilver = 0xC0C0C0;   // RGB(192, 192, 192)
-constexpr int32_t kTextSize = 12;
-
-constexpr Slot kExcute{"GLExcute", {580, 530, 100, 25}, Look::DialogButton};
-constexpr Slot kCancel{"GLCancel", {670, 10, 20, 20}, Look::CloseCross};
 constexpr Slot kSound{"GLSound", {255, 150, 20, 20}, Look::CloseCross};
 constexpr Slot kReport{"GGReport", {350, 80, 305, 420}, Look::ListGrid};
 
@@ -101,7 +94,10 @@ std::string_view SwitchText(bool on) { return on ? "-1" : "0"; }
 
 // Single lines in the dialog's face (the frame's) at 12 points.
 TextStyle Style(uint32_t color, int32_t format) {
-    return {.face = {}, .size = kTextSize, .color = color, .format = format | kFormatVCenter | kFormatSingleLine};
+    return {.face = {},
+            .size = kDialogTextSize,
+            .color = color,
+            .format = format | kFormatVCenter | kFormatSingleLine};
 }
 
 }  // namespace
@@ -110,15 +106,17 @@ frmSetting::frmSetting(platform::Node& root, const DialogServices& services, CIn
     : frame_(root, services, "frmSetting", kListDialogBounds, kListOverlayTag, GradientBackground{"設定"}),
       settings_(settings), sound_(services.sound) {
     // The notes belong to the background, which the controls copy.
-    for (const Note& note : kNotes) frame_.DrawText(note.text, {40, note.top, 600, 20}, Style(kRed, 0));
+    for (const Note& note : kNotes) frame_.DrawText(note.text, {40, note.top, 600, 20}, Style(kRedRgb, 0));
 
-    auto& excute = frame_.Place<controls::ctrGraphicalLabelLite>(kExcute);
+    auto& excute = frame_.Place<controls::ctrGraphicalLabelLite>(kExcuteLabelSlot);
     excute.Text("設定");
     excute.OnClick = [this] {
         WriteSetting();
         frame_.EndModal(DialogResult::Execute);
     };
-    frame_.Place<controls::ctrGraphicalLabelLite>(kCancel).OnClick = [this] { frame_.EndModal(DialogResult::Cancel); };
+    frame_.Place<controls::ctrGraphicalLabelLite>(kCloseCrossSlot).OnClick = [this] {
+        frame_.EndModal(DialogResult::Cancel);
+    };
     auto& sound_test = frame_.Place<controls::ctrGraphicalLabelLite>(kSound);
     sound_test.Text("♪");
     sound_test.SoundEffect(false);  // it plays the coin and nothing else
@@ -145,8 +143,8 @@ frmSetting::frmSetting(platform::Node& root, const DialogServices& services, CIn
     for (size_t i = 0; i < kCheckSlots.size(); ++i) {
         auto& box = frame_.Place<controls::ctrGraphicalCheck>(kCheckSlots[i].slot);
         box.Text(std::string(kCheckSlots[i].text));
-        box.TextColor(kSilver);
-        box.FlameColor(kWhite);
+        box.TextColor(kSilverRgb);
+        box.FlameColor(kWhiteRgb);
         box.OnMouseMove = [&box] {
             if (box.FlameWidth() != 1) box.FlameWidth(1);
         };
@@ -184,7 +182,7 @@ void frmSetting::LoadSetting() {
 
 void frmSetting::DrawSliderValue(int index, int32_t value) {
     frame_.DrawText(value <= 0 ? "なし" : std::to_string(value), kSliderSlots[static_cast<size_t>(index)].value_area,
-                    Style(kWhite, kFormatRight));
+                    Style(kWhiteRgb, kFormatRight));
 }
 
 void frmSetting::SliderChanged(int index, int32_t value) {

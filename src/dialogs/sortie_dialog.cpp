@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contracts/unit.h"
+#include "dialogs/dialog_colours.h"
 #include "dialogs/grid_picks.h"
 #include "dialogs/tile_text.h"
 #include "foundation/dc_drawing.h"
@@ -21,10 +22,8 @@ namespace {
 using platform::Rect;
 using platform::Surface;
 
-constexpr Slot kCancelSlot{"GLCancel", {670, 10, 20, 20}, Look::CloseCross};
 constexpr Slot kPeopleSlot{"GGList", {20, 40, 575, 231}, Look::ListGrid};
 constexpr Slot kPanelSlot{"GPUnit", {20, 300, 400, 240}, Look::Plain};
-constexpr Slot kExcuteSlot{"GLExcute", {580, 530, 100, 25}, Look::DialogButton};
 
 // The people grid.
 constexpr int16_t kVisibleRows = 11;
@@ -59,11 +58,11 @@ constexpr Rect kConditionLabelRect{430, 420, 80, 20};
 constexpr Rect kConditionRect{520, 420, 160, 60};
 
 // Colours are RGB values, red in the low byte.
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kRed = 0x0000FF;
 constexpr int16_t kCrossPen = 2;
 
-TextStyle DetailStyle(int32_t format, uint32_t color = kWhite) { return {"", 12, color, false, format, true}; }
+TextStyle DetailStyle(int32_t format, uint32_t color = kWhiteRgb) {
+    return {"", kDialogTextSize, color, false, format, true};
+}
 const TextStyle kCentred = DetailStyle(kFormatCenter | kFormatSingleLine | kFormatVCenter);
 const TextStyle kLeft = DetailStyle(kFormatSingleLine | kFormatVCenter);
 const TextStyle kWrapped = DetailStyle(kFormatWordBreak | kFormatEditControl);
@@ -98,10 +97,10 @@ std::optional<FormationDetail> DescribeFormation(const GameSession& session, int
 frmUnit::frmUnit(platform::Node& root, const DialogServices& services, GameSession& session, int16_t LandType)
     : session_(session),
       frame_(root, services, "frmUnit", kListDialogBounds, kListOverlayTag, GradientBackground{"編成"}),
-      GLCancel(frame_.Place<controls::ctrGraphicalLabelLite>(kCancelSlot)),
+      GLCancel(frame_.Place<controls::ctrGraphicalLabelLite>(kCloseCrossSlot)),
       GGList(frame_.Place<controls::ctrGraphicalGridVer2>(kPeopleSlot)),
       GPUnit(frame_.Place<controls::ctrGraphicalPanel>(kPanelSlot)),
-      GLExcute(frame_.Place<controls::ctrGraphicalLabelLite>(kExcuteSlot)),
+      GLExcute(frame_.Place<controls::ctrGraphicalLabelLite>(kExcuteLabelSlot)),
       land_type_(LandType) {
     GLCancel.Text("×");
     GLExcute.Text("出陣");
@@ -183,8 +182,8 @@ void frmUnit::ShowEnableLines(int16_t person) {
         if (!session_.Battle().GetEnableLineAsIndex(n) || MayLead(person, n)) continue;
         const auto x = static_cast<int16_t>(at.x + CellLeft(n));
         const auto y = static_cast<int16_t>(at.y + CellTop(n));
-        DrawPenLine(picture, x + 5, y + 5, x + 70, y + 70, kRed, kCrossPen);
-        DrawPenLine(picture, x + 5, y + 70, x + 70, y + 5, kRed, kCrossPen);
+        DrawPenLine(picture, x + 5, y + 5, x + 70, y + 70, kRedRgb, kCrossPen);
+        DrawPenLine(picture, x + 5, y + 70, x + 70, y + 5, kRedRgb, kCrossPen);
     }
     frame_.Disp().Refresh();
     GPUnit.Paint();
@@ -200,7 +199,7 @@ void frmUnit::ShowLineDetail(int16_t formation, int16_t person) {
     }
     frame_.DrawText("エニス", kMoneyUnitRect, kLeft);
     frame_.DrawText("人", kSoldierUnitRect, kLeft);
-    frame_.DrawText(detail_->pool, kPoolRect, DetailStyle(kLeft.format, detail_->pool_short ? kRed : kWhite));
+    frame_.DrawText(detail_->pool, kPoolRect, DetailStyle(kLeft.format, detail_->pool_short ? kRedRgb : kWhiteRgb));
     frame_.DrawText("使用条件", kConditionLabelRect, kCentred);
     frame_.DrawText(detail_->condition, kConditionRect, kWrapped);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/auto_sell_panel.h"
+#include "dialogs/dialog_colours.h"
 #include "foundation/common_routines.h"
 #include "foundation/font_text.h"
 #include "foundation/numbers.h"
@@ -17,13 +18,10 @@ using controls::ctrGraphicalGridVer2;
 
 constexpr Slot kGGList1{"GGList1", {20, 40, 400, 231}, Look::ListGrid};
 constexpr Slot kGGList2{"GGList2", {20, 290, 400, 231}, Look::ListGrid};
-constexpr Slot kGLExcute{"GLExcute", {580, 530, 100, 25}, Look::DialogButton};
-constexpr Slot kGLCancel{"GLCancel", {670, 10, 20, 20}, Look::CloseCross};
 
 constexpr int16_t kVisibleRows = 11;
 constexpr int16_t kRowHeight = 21;
 constexpr int32_t kTipsSize = 12;
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 // The cells of a goods row that "設定" rewrites.
 constexpr int16_t kAutoSellCell = 4;
@@ -84,8 +82,8 @@ frmList2::frmList2(platform::Node& root, const DialogServices& services, GameSes
              GradientBackground{std::string(mode.word)}),
       GGList1_(frame_.Place<ctrGraphicalGridVer2>(kGGList1)),
       GGList2_(frame_.Place<ctrGraphicalGridVer2>(kGGList2)),
-      GLExcute_(frame_.Place<controls::ctrGraphicalLabelLite>(kGLExcute)),
-      GLCancel_(frame_.Place<controls::ctrGraphicalLabelLite>(kGLCancel)) {
+      GLExcute_(frame_.Place<controls::ctrGraphicalLabelLite>(kExcuteLabelSlot)),
+      GLCancel_(frame_.Place<controls::ctrGraphicalLabelLite>(kCloseCrossSlot)) {
     GLExcute_.Text(std::string(mode.caption));
     GLExcute_.OnClick = [this] { Execute(); };
     GLCancel_.OnClick = [this] { frame_.EndModal(DialogResult::Cancel); };
@@ -304,7 +302,7 @@ void frmList2::DrawTips(const std::string& text) {
     tips_text_ = text;
     TextStyle style;
     style.size = kTipsSize;
-    style.color = kWhite;
+    style.color = kWhiteRgb;
     style.format = GetDrawTextFormat(1, false, 0);  // left, wrapped, from the top
     frame_.DrawText(text, mode_.tips, style);
 }

@@ -1,16 +1,22 @@
 #pragma once
 // What the dialog tests share: the game's pictures and list columns as the start-up makes them,
-// and a scripted window with the services every dialog is made with.
+// the window's controls by name, pictures of the window for a look, and the two windows the
+// dialogs are tested in: a scripted window with the dialog services alone (DialogWindow), and a
+// new game of the small data set of the game tests with the window over it (GameDialogFixture).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "controls/control_services.h"
 #include "controls/grid_headers.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/list_columns.h"
@@ -20,20 +26,31 @@
 #include "foundation/recording_sound_backend.h"
 #include "foundation/sound_manager.h"
 #include "platform/message_box.h"
+#include "platform/node.h"
+#include "platform/surface.h"
+#include "support/game_fixture.h"
+#include "support/probing_pump.h"
+#include "support/scripted_pump.h"
 #include "support/scripted_window.h"
 
 namespace ruvo::dialogs_test {
+
+// Loads the picture archive of the built program into images. A picture already stored stays,
+// and the loader makes its mask from it.
+inline void LoadGamePictures(clsMngImage& images) {
+    platform::RecordingMessageBox messages;
+    testing::RecordingSoundBackend backend;
+    clsMngSound sounds(backend);
+    clsFile file(RUVO_GAME_DIR, messages);
+    clsLoadData loader(file, images, sounds, RUVO_GAME_DIR);
+    if (!loader.LoadImage()) ADD_FAILURE() << "no picture archive in " << RUVO_GAME_DIR;
+}
 
 // The pictures of the built program, read once for every test.
 inline const clsMngImage& GamePictures() {
     static const clsMngImage* images = [] {
         auto* loaded = new clsMngImage;
-        platform::RecordingMessageBox messages;
-        testing::RecordingSoundBackend backend;
-        clsMngSound sounds(backend);
-        clsFile file(RUVO_GAME_DIR, messages);
-        clsLoadData loader(file, *loaded, sounds, RUVO_GAME_DIR);
-        if (!loader.LoadImage()) ADD_FAILURE() << "no picture archive in " << RUVO_GAME_DIR;
+        LoadGamePictures(*loaded);
         return loaded;
     }();
     return *images;
@@ -47,6 +64,28 @@ inline const controls::clsGGVer2Headers& ListColumns() {
         return registry;
     }();
     return *headers;
+}
+
+// The control of that name in the window; a missing one is a failure of the test's own making.
+template <typename ControlType>
+ControlType& FindControl(platform::NodeTree& tree, std::string_view name) {
+    auto* control = dynamic_cast<ControlType*>(tree.Root().Find(name));
+    if (control == nullptr) throw std::logic_error("no control " + std::string(name));
+    return *control;
+}
+
+// The whole window as the player sees it now.
+inline platform::Surface Composed(platform::NodeTree& tree) {
+    platform::Surface window(800, 600);
+    tree.Compose(window);
+    return window;
+}
+
+// Writes a picture under build-test/dialog-shots/, for a look.
+inline void SaveShot(const platform::Surface& picture, const std::string& file_name) {
+    const std::filesystem::path folder = std::filesystem::path(RUVO_GAME_DIR).parent_path() / "dialog-shots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(platform::SavePng(picture, (folder / file_name).string()));
 }
 
 // A headless window on the virtual clock with scripted input, and the dialog services over it;
@@ -76,6 +115,46 @@ struct DialogWindow : test::ScriptedWindow {
     testing::RecordingSoundBackend sound_backend;
     clsMngSound sound{sound_backend};
     DialogServices dialog_services{services, GamePictures(), sound, ListColumns()};
+};
+
+// A new game of the small data set of the game tests, run by the headless game, with a window
+// over it: the node tree on a virtual clock, scripted input and checks of the test's own that run
+// inside the dialog's modal wait, and a sound manager that records what it plays (each test
+// registers the sounds it counts). A wait still running 5 s of the clock after the script has
+// ended fails the test instead of hanging it.
+class GameDialogFixture : public ::testing::Test {
+protected:
+    explicit GameDialogFixture(const clsMngImage& pictures = GamePictures())
+        : services{controls, pictures, sound, ListColumns()} {
+        pump.FailWhenIdleFor(kIdleLimit);
+    }
+
+    // Every scripted input and every check was reached by a wait.
+    void TearDown() override {
+        EXPECT_EQ(script.Pending(), 0u);
+        EXPECT_EQ(pump.Pending(), 0u);
+    }
+
+    template <typename ControlType>
+    ControlType& Control(std::string_view name) {
+        return FindControl<ControlType>(tree, name);
+    }
+    platform::Surface Composed() { return dialogs_test::Composed(tree); }
+
+    static constexpr uint32_t kIdleLimit = 5000;
+
+    platform::VirtualClock clock;
+    platform::NodeTree tree{clock};
+    test::ScriptedPump script{tree, clock};
+    test::ProbingPump pump{script, clock};
+    platform::FontLibrary fonts{platform::FaceTable::Standard()};
+    SubClassRegistry subclassing;
+    controls::ControlServices controls{fonts, tree.Timers(), pump, subclassing};
+    testing::RecordingSoundBackend sound_backend;
+    clsMngSound sound{sound_backend};
+    DialogServices services;
+    std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
+    GameSession& session = game->Session();
 };
 
 }  // namespace ruvo::dialogs_test

@@ -7,12 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/game_window.h"
 #include "dialogs/tile_dialogs_fixture.h"
+#include "platform/game_window.h"
 
 namespace ruvo::dialogs_test {
 namespace {
@@ -186,13 +185,11 @@ TEST_F(ImprovementDialogTest, RendersTheDialog) {
     SetMoney(3000);
     session.People().AddTalent(2);
     session.People().AddTalent(7);
-    const auto folder = std::filesystem::path(RUVO_GAME_DIR).parent_path() / "dialog-shots";
-    std::filesystem::create_directories(folder);
     const auto dialog = Open(kCoastTile);
     ClickAt(100, ImprovementRow(kFarmRow));
     ClickAt(200, BuilderRow(kPlayerRow));
     MoveAt(300, kNowhere);
-    pump.At(400, [&] { EXPECT_TRUE(platform::SavePng(Composed(), (folder / "improvement.png").string())); });
+    pump.At(400, [&] { SaveShot(Composed(), "improvement.png"); });
     ClickAt(500, kCancel);
     dialog->Show();
 }

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,10 +29,10 @@ protected:
     int Coins() const {
         return static_cast<int>(std::count(sound_backend.calls.begin(), sound_backend.calls.end(), "PlayEx 1 50"));
     }
-    int32_t Money() { return Session().People().DataGetAsLong("money"); }
+    int32_t Money() { return session.People().DataGetAsLong("money"); }
     void SetMoney(int32_t money) {
-        Session().People().DataSet("money", Money(), 3);
-        Session().People().DataSet("money", money, 1);
+        session.People().DataSet("money", Money(), 3);
+        session.People().DataSet("money", money, 1);
     }
     // Clicks the points 100 ms apart from 100 ms on; answers the time after the last.
     uint32_t ClickAll(const std::vector<Point>& points) {
@@ -59,7 +58,7 @@ class ListShowTest : public ListDialogTest, public ::testing::WithParamInterface
 
 TEST_P(ListShowTest, TheDialogShowsTheWordsRowsCaptionAndGrid) {
     const std::string& word = GetParam();
-    const ListSelection expected = GetListData(Session(), word);
+    const ListSelection expected = GetListData(session, word);
     const auto rows = static_cast<int16_t>(expected.rows.size());
     ProbeAt(50, [&] {
         EXPECT_EQ(ListOverlays(), 1);
@@ -90,7 +89,7 @@ std::ostream& operator<<(std::ostream& out, const EmptyCase& c) { return out << 
 class EmptyListTest : public ListDialogTest, public ::testing::WithParamInterface<EmptyCase> {};
 
 TEST_P(EmptyListTest, AnEmptyListAnswersFalseAndOpensNothing) {
-    GetParam().empty(Session());
+    GetParam().empty(session);
     const std::size_t children = tree.Root().Children().size();
     EXPECT_FALSE(Show(GetParam().word));
     EXPECT_EQ(tree.Root().Children().size(), children);
@@ -126,7 +125,7 @@ class ListTipsTest : public ListDialogTest, public ::testing::WithParamInterface
 
 TEST_P(ListTipsTest, CheckingRowsWritesTheWordsSummary) {
     const TipsCase& c = GetParam();
-    if (c.setup) c.setup(Session());
+    if (c.setup) c.setup(session);
     platform::Surface blank(1, 1);
     ProbeAt(50, [&] { blank = Tips(); });
     const uint32_t done = ClickAll(c.clicks);
@@ -167,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TipsCase>& info) { return info.param.name; });
 
 TEST_F(ListDialogTest, HoveringABuildableTypeShowsItsTipAndLeavingErasesIt) {
-    const std::string id = GetListData(Session(), "建設可能").rows.at(1).Data(8);
-    const std::string tip = Session().Kingdom().GetConstructTips(static_cast<int16_t>(std::stoi(id)));
+    const std::string id = GetListData(session, "建設可能").rows.at(1).Data(8);
+    const std::string tip = session.Kingdom().GetConstructTips(static_cast<int16_t>(std::stoi(id)));
     ASSERT_FALSE(tip.empty());
     platform::Surface blank(1, 1);
     ProbeAt(50, [&] { blank = Tips(); });
@@ -224,8 +223,8 @@ class InvestmentFundsTest : public ListDialogTest, public ::testing::WithParamIn
 TEST_P(InvestmentFundsTest, ExecuteIsOfferedWhenTheMoneyCoversEveryWeekOfEveryBuilding) {
     const FundsCase& c = GetParam();
     std::string report;
-    Session().Kingdom().ConstructionAsCity(900, 22, 1);
-    Session().Kingdom().ActionBuild(900, report);
+    session.Kingdom().ConstructionAsCity(900, 22, 1);
+    session.Kingdom().ActionBuild(900, report);
     SetMoney(c.money);
     ProbeAt(50, [&] { EXPECT_FALSE(Excute().Enable()); });
     std::vector<Point> clicks;
@@ -248,8 +247,8 @@ TEST_F(ListDialogTest, DemolitionRemovesTheCheckedBuildings) {
     CheckAndExecute({1});
     EXPECT_TRUE(Show("解体"));
     EXPECT_EQ(results, 1);
-    EXPECT_TRUE(Session().Kingdom().Constructions().Contains(buildings[0]));
-    EXPECT_FALSE(Session().Kingdom().Constructions().Contains(buildings[1]));
+    EXPECT_TRUE(session.Kingdom().Constructions().Contains(buildings[0]));
+    EXPECT_FALSE(session.Kingdom().Constructions().Contains(buildings[1]));
     EXPECT_EQ(Coins(), 0);
 }
 
@@ -261,7 +260,7 @@ TEST_F(ListDialogTest, InvestmentAddsTheWeeksToEachBuildingAndChargesOnceWithOne
     EXPECT_TRUE(Show("投資"));
     EXPECT_EQ(Money(), 3000 - 3 * 2 * 500);
     for (const std::string& key : buildings) {
-        EXPECT_EQ(Session().Kingdom().Constructions().Item(key).propInvestment(), 3);
+        EXPECT_EQ(session.Kingdom().Constructions().Item(key).propInvestment(), 3);
     }
     EXPECT_EQ(Coins(), 1);
     EXPECT_EQ(results, 1);
@@ -276,8 +275,8 @@ TEST_F(ListDialogTest, SellingTwoItemsAddsTheirMoneyOnceWithOneCoin) {
     };
     EXPECT_TRUE(Show("売却"));
     EXPECT_EQ(Money(), 3000 + 20 + 60);
-    EXPECT_EQ(Session().Items().GetItemCount(), 1);
-    EXPECT_EQ(Session().Items().GetItemList("アイテム一覧").front().Data(0), "古い包帯");
+    EXPECT_EQ(session.Items().GetItemCount(), 1);
+    EXPECT_EQ(session.Items().GetItemList("アイテム一覧").front().Data(0), "古い包帯");
     EXPECT_EQ(Coins(), 1);
     EXPECT_EQ(results, 1);
 }
@@ -285,17 +284,17 @@ TEST_F(ListDialogTest, SellingTwoItemsAddsTheirMoneyOnceWithOneCoin) {
 TEST_F(ListDialogTest, ResearchGivesTheItemsResearchValuesToTheTechnology) {
     CheckAndExecute({0, 1});
     EXPECT_TRUE(Show("投入"));
-    EXPECT_EQ(Session().Items().GetSelectTechnologyValue(), 20);
-    EXPECT_EQ(Session().Items().GetItemCount(), 1);
+    EXPECT_EQ(session.Items().GetSelectTechnologyValue(), 20);
+    EXPECT_EQ(session.Items().GetItemCount(), 1);
     EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(ListDialogTest, DeliveryAddsTheItemsPointsToBothContributions) {
     CheckAndExecute({0, 2});
     EXPECT_TRUE(Show("納品"));
-    EXPECT_EQ(Session().People().DataGetAsLong("curcontribution"), 7);
-    EXPECT_EQ(Session().People().DataGetAsLong("totalcontribution"), 7);
-    EXPECT_EQ(Session().Items().GetItemCount(), 1);
+    EXPECT_EQ(session.People().DataGetAsLong("curcontribution"), 7);
+    EXPECT_EQ(session.People().DataGetAsLong("totalcontribution"), 7);
+    EXPECT_EQ(session.Items().GetItemCount(), 1);
 }
 
 struct ActionCase {
@@ -310,9 +309,9 @@ class PersonActionTest : public ListDialogTest, public ::testing::WithParamInter
 TEST_P(PersonActionTest, TheCheckedPersonTakesTheAction) {
     CheckAndExecute({1});  // アラン, person 1
     EXPECT_TRUE(Show(GetParam().word));
-    EXPECT_EQ(Session().People().Talents().Item("ID1").PropAction(), GetParam().action);
-    EXPECT_EQ(Session().People().Talents().Item("ID2").PropAction(), 0);
-    EXPECT_EQ(Session().People().Talents().Item("ID0").PropAction(), 0);
+    EXPECT_EQ(session.People().Talents().Item("ID1").PropAction(), GetParam().action);
+    EXPECT_EQ(session.People().Talents().Item("ID2").PropAction(), 0);
+    EXPECT_EQ(session.People().Talents().Item("ID0").PropAction(), 0);
     EXPECT_EQ(results, 1);
 }
 
@@ -322,17 +321,17 @@ class DismissalTest : public ListDialogTest, public ::testing::WithParamInterfac
 
 TEST_P(DismissalTest, ADismissedPersonIsGoneForGoodAndTakesThePayBackOnlyInWeekFour) {
     const int week = GetParam();
-    Session().Kingdom().DataSet("date", week - 1, 1);
-    ASSERT_EQ(Session().Kingdom().GetWeek(), week);
-    Session().People().DataSet("pay", 1000, 1);
-    const int32_t cost = Session().People().GetTalentCost(1);
+    session.Kingdom().DataSet("date", week - 1, 1);
+    ASSERT_EQ(session.Kingdom().GetWeek(), week);
+    session.People().DataSet("pay", 1000, 1);
+    const int32_t cost = session.People().GetTalentCost(1);
     ASSERT_GT(cost, 0);
     CheckAndExecute({0});  // アラン, person 1
     EXPECT_TRUE(Show("解雇"));
-    EXPECT_EQ(Session().People().DataGetAsLong("pay"), week == 4 ? 1000 - cost : 1000);
-    EXPECT_FALSE(Session().People().Talents().Contains("ID1"));
-    EXPECT_TRUE(Session().People().Persons().Item("ID1").PropDead());
-    EXPECT_TRUE(Session().People().Talents().Contains("ID2"));
+    EXPECT_EQ(session.People().DataGetAsLong("pay"), week == 4 ? 1000 - cost : 1000);
+    EXPECT_FALSE(session.People().Talents().Contains("ID1"));
+    EXPECT_TRUE(session.People().Persons().Item("ID1").PropDead());
+    EXPECT_TRUE(session.People().Talents().Contains("ID2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, DismissalTest, ::testing::Values(1, 2, 3, 4));
@@ -340,10 +339,10 @@ INSTANTIATE_TEST_SUITE_P(Weeks, DismissalTest, ::testing::Values(1, 2, 3, 4));
 class NothingCheckedTest : public ListDialogTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(NothingCheckedTest, ExecutingWithNothingCheckedChangesNothingButRaisesResult) {
-    const std::string before = Session().GetSaveBody();
+    const std::string before = session.GetSaveBody();
     ClickAt(100, kExcute);
     EXPECT_TRUE(Show(GetParam()));
-    EXPECT_EQ(Session().GetSaveBody(), before);
+    EXPECT_EQ(session.GetSaveBody(), before);
     EXPECT_EQ(results, 1);
     // Only the sale's label rings, as it always does.
     EXPECT_EQ(Coins(), GetParam() == "売却" ? 1 : 0);
@@ -358,11 +357,11 @@ INSTANTIATE_TEST_SUITE_P(Words, NothingCheckedTest,
 class CancelTest : public ListDialogTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(CancelTest, TheCrossGivesNoResultAndChangesNothing) {
-    const std::string before = Session().GetSaveBody();
+    const std::string before = session.GetSaveBody();
     ClickAt(100, Row(0));
     ClickAt(200, kCancel);
     EXPECT_TRUE(Show(GetParam()));
-    EXPECT_EQ(Session().GetSaveBody(), before);
+    EXPECT_EQ(session.GetSaveBody(), before);
     EXPECT_EQ(results, 0);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(ListOverlays(), 0);
@@ -372,13 +371,13 @@ INSTANTIATE_TEST_SUITE_P(Words, CancelTest,
                          ::testing::Values("解体", "投資", "売却", "投入", "納品", "捜索", "募兵", "解雇"));
 
 TEST_F(ListDialogTest, AWindowCloseDuringTheDialogChangesNothingAndLeavesNoOverlay) {
-    const std::string before = Session().GetSaveBody();
+    const std::string before = session.GetSaveBody();
     ClickAt(100, Row(0));
     ProbeAt(200, [] { throw platform::AppQuit{}; });
     EXPECT_THROW(Show("売却"), platform::AppQuit);
     EXPECT_EQ(ListOverlays(), 0);
     EXPECT_EQ(tree.ModalOverlay(), nullptr);
-    EXPECT_EQ(Session().GetSaveBody(), before);
+    EXPECT_EQ(session.GetSaveBody(), before);
     EXPECT_EQ(results, 0);
 
     // The next command opens a fresh dialog.
@@ -395,14 +394,14 @@ bool TipsBlank(const platform::Surface& tips) {
 }
 
 TEST_F(ListDialogTest, ThePeriodSlidersFirstValueBeforeTheGridIsFilledDrawsNothing) {
-    frmList dialog(tree.Root(), context.services, Session());
+    frmList dialog(tree.Root(), context.services, session);
     EXPECT_THROW(dialog.LoadData({}, false, 16, "建物選択"), std::logic_error);
     dialog.ListShow("投資", "投資");
     EXPECT_EQ(Period().Value(), 1);
     EXPECT_TRUE(TipsBlank(Tips()));
     EXPECT_FALSE(Excute().Enable());
 
-    const ListSelection selection = GetListData(Session(), "投資");
+    const ListSelection selection = GetListData(session, "投資");
     dialog.LoadData(selection.rows, true, 16, "建物選択");
     Period().Value(2);
     EXPECT_FALSE(TipsBlank(Tips()));
@@ -412,11 +411,7 @@ TEST_F(ListDialogTest, ThePeriodSlidersFirstValueBeforeTheGridIsFilledDrawsNothi
 
 class ListSnapshots : public ListDialogTest {
 protected:
-    void Save(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::path(RUVO_GAME_DIR).parent_path() / "dialog-shots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(platform::SavePng(Composed(), (folder / (name + ".png")).string()));
-    }
+    void Save(const std::string& name) { SaveShot(Composed(), name + ".png"); }
 };
 
 TEST_F(ListSnapshots, People) {

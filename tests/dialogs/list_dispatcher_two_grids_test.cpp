@@ -1,7 +1,6 @@
 // clsList::SHOW2: the refusals of each two-grid command in their order, the dialog each command
 // opens, a close of it by "×" or by the window changing nothing, and pictures of the four modes.
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +38,22 @@ void NoBuildingType(HeadlessGame& g) {
     });
 }
 
+// Every good of the tables perishable: the storage keeps none, so none is listed for selling
+// automatically. A new game on those tables.
+void NothingStorable(HeadlessGame& g) {
+    GameTables tables = game_test::FixtureTables();
+    std::string& goods = tables[2];
+    // Each record's fifth field tells whether the good keeps.
+    for (size_t line = 0; line < goods.size(); line = goods.find('\n', line) + 1) {
+        size_t field = line;
+        for (int comma = 0; comma < 4; ++comma) field = goods.find(',', field) + 1;
+        if (goods.compare(field, 5, "True,") == 0) goods.replace(field, 4, "False");
+        if (goods.find('\n', line) == std::string::npos) break;
+    }
+    g.LoadTables(tables);
+    g.NewGame("騎士", "アレン");
+}
+
 using State = std::function<void(HeadlessGame&)>;
 
 class TwoGridDispatchTest : public TwoGridTest {
@@ -69,6 +84,8 @@ TEST_F(TwoGridDispatchTest, EachCommandRefusesWithItsFirstFailingCheck) {
         {"建設", {Land, EveryoneBusy}, "建設できる人物がいません"},
         // Not a two-grid command: nothing to refuse and nothing opened.
         {"捜索", {}, ""},
+        // Last: it leaves the game on tables of its own.
+        {"自動", {NothingStorable}, "商品リスト取得エラー"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
@@ -135,8 +152,6 @@ TEST_F(TwoGridDispatchTest, WritesPicturesOfTheFourModes) {
     session.Items().ItemAdd(2);
     session.Items().ItemAdd(27);
     session.People().DataSet("land", 2, 1);
-    const std::string folder = std::string(RUVO_GAME_DIR) + "/../dialog-shots/";
-    std::filesystem::create_directories(folder);
     struct Shot {
         const char* word;
         const char* file;
@@ -148,11 +163,7 @@ TEST_F(TwoGridDispatchTest, WritesPicturesOfTheFourModes) {
         if (std::string_view(shot.word) != "自動") Click(t + 200, SecondRow(1));
         if (std::string_view(shot.word) == "贈物") Click(t + 250, FirstRow(2));
         Move(t + 300, kAway);
-        Probe(t + 400, [&] {
-            platform::Surface frame(800, 600);
-            tree.Compose(frame);
-            EXPECT_TRUE(platform::SavePng(frame, folder + shot.file));
-        });
+        Probe(t + 400, [&] { SaveShot(Composed(), shot.file); });
         Click(t + 500, kCancel);
         EXPECT_EQ(Show(shot.word), "");
     }

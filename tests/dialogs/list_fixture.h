@@ -1,22 +1,16 @@
 #pragma once
-// The single-grid list window on its own, headless: the window's node tree on a virtual clock
-// with scripted input and checks of our own that reach the dialog's modal wait, the game's
-// pictures and list columns (dialog_fixture.h), a recording sound back end with "coin", and a new
-// game of the small data set of the game tests set up with people, items, research and buildings.
+// The single-grid list window on its own, headless: the game dialog window (dialog_fixture.h)
+// with "coin" recorded, the new game set up with people, items, research and buildings, and the
+// window points of the dialog's parts.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
-#include <limits>
-#include <map>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "controls/control_services.h"
 #include "controls/graphical_grid.h"
 #include "controls/label_button.h"
 #include "controls/slider.h"
@@ -24,43 +18,11 @@
 #include "dialogs/list_dispatcher.h"
 #include "foundation/font_text.h"
 #include "foundation/ini_file.h"
-#include "foundation/recording_sound_backend.h"
-#include "foundation/sound_manager.h"
-#include "support/game_fixture.h"
-#include "support/scripted_pump.h"
 
 namespace ruvo::dialogs_test {
 
 using platform::Point;
 using platform::Rect;
-
-// The scripted pump with checks of our own run at given times inside the dialog's wait. A dialog
-// still open after a minute of the clock fails the test instead of waiting for ever.
-class ProbingPump final : public platform::EventPump {
-public:
-    ProbingPump(test::ScriptedPump& script, platform::Clock& clock) : script_(script), clock_(clock) {}
-
-    void At(uint32_t milliseconds, std::function<void()> probe) { probes_.emplace(milliseconds, std::move(probe)); }
-
-    void Pump() override {
-        script_.Pump();
-        while (!probes_.empty() && probes_.begin()->first <= clock_.Milliseconds()) {
-            const auto probe = probes_.begin()->second;
-            probes_.erase(probes_.begin());
-            probe();
-        }
-        if (clock_.Milliseconds() > deadline_) throw std::runtime_error("the dialog never closed");
-    }
-
-    void Deadline(uint32_t milliseconds) { deadline_ = milliseconds; }
-    std::size_t Pending() const { return probes_.size(); }
-
-private:
-    test::ScriptedPump& script_;
-    platform::Clock& clock_;
-    std::multimap<uint32_t, std::function<void()>> probes_;
-    uint32_t deadline_ = std::numeric_limits<uint32_t>::max();
-};
 
 // Window points of the dialog's parts: the dialog stands at (50, 20).
 inline constexpr Point kExcute{50 + 580 + 50, 20 + 530 + 12};
@@ -71,9 +33,8 @@ inline constexpr Rect kTipsRect{100, 440, 400, 100};
 // A data row of the grid at (20, 40): a 21-pixel header line, then 21-pixel rows.
 constexpr Point Row(int row) { return {50 + 20 + 12, 20 + 40 + 21 * (row + 1) + 10}; }
 
-class ListFixture : public ::testing::Test {
+class ListFixture : public GameDialogFixture {
 protected:
-
     // The held items, in the order the item lists show them.
     struct Held {
         int32_t serial;
@@ -86,26 +47,21 @@ protected:
         SetUpGame();
     }
 
-    void TearDown() override {
-        EXPECT_EQ(probes.Pending(), 0u);
-        EXPECT_EQ(script.Pending(), 0u);
-    }
-
     // Hired: the player, アラン (1) and ミーナ (2) idle, トマス (3) searching. Held: 薬草, 古い包帯
     // and 古びた剣; 農業 (植物) in research. Finished in the capital: 剣術道場 and 煉瓦工房; 槍術道場
     // still being built.
     void SetUpGame() {
-        clsMngHuman& people = Session().People();
+        clsMngHuman& people = session.People();
         for (const int16_t id : {1, 2, 3}) people.AddTalent(id);
         people.AddAction(3, 1, "");
-        clsMngItem& items = Session().Items();
+        clsMngItem& items = session.Items();
         for (const int16_t id : {1, 8, 2}) {
             const int32_t serial = items.ItemSerial();
             items.ItemAdd(id);
             held.push_back({serial, items.GetItemName(id)});
         }
         items.AddTechStart(1);
-        clsMngKingdom& kingdom = Session().Kingdom();
+        clsMngKingdom& kingdom = session.Kingdom();
         std::string report;
         for (const int16_t type : {17, 21}) {
             kingdom.ConstructionAsCity(900, type, 1);
@@ -115,8 +71,6 @@ protected:
         for (const clsGetGridData& row : kingdom.GetConstructionList("建物選択")) buildings.push_back("ID" + row.Data(6));
     }
 
-    GameSession& Session() { return game->Session(); }
-
     // Opens the list of the word as the main menu does; the scripted clicks must end it.
     bool Show(std::string_view word) {
         clsList list(context);
@@ -124,7 +78,6 @@ protected:
             ++results;
             if (at_result) at_result();
         };
-        probes.Deadline(clock.Milliseconds() + 60000);
         return list.SHOW(word);
     }
 
@@ -132,14 +85,8 @@ protected:
     // control that holds the capture (a slider, the grid) takes the first move to let it go.
     void ClickAt(uint32_t after, Point at) { script.At(clock.Milliseconds() + after).Move(at).Move(at).Click(at); }
     void MoveAt(uint32_t after, Point at) { script.At(clock.Milliseconds() + after).Move(at); }
-    void ProbeAt(uint32_t after, std::function<void()> probe) { probes.At(clock.Milliseconds() + after, std::move(probe)); }
+    void ProbeAt(uint32_t after, std::function<void()> probe) { pump.At(clock.Milliseconds() + after, std::move(probe)); }
 
-    template <typename ControlType>
-    ControlType& Control(std::string_view name) {
-        platform::Node* node = tree.Root().Find(name);
-        if (node == nullptr) throw std::runtime_error("no control " + std::string(name));
-        return dynamic_cast<ControlType&>(*node);
-    }
     controls::ctrGraphicalGridVer2& Grid() { return Control<controls::ctrGraphicalGridVer2>("GGList"); }
     controls::ctrGraphicalLabelLite& Excute() { return Control<controls::ctrGraphicalLabelLite>("GLExcute"); }
     controls::ctrGraphicalSlider& Period() { return Control<controls::ctrGraphicalSlider>("GSList"); }
@@ -168,26 +115,9 @@ protected:
         return expected;
     }
 
-    // The whole window as composed.
-    platform::Surface Composed() {
-        platform::Surface framebuffer(800, 600);
-        tree.Compose(framebuffer);
-        return framebuffer;
-    }
-
-    platform::VirtualClock clock;
-    platform::NodeTree tree{clock};
-    test::ScriptedPump script{tree, clock};
-    ProbingPump probes{script, clock};
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing;
-    controls::ControlServices services{fonts, tree.Timers(), probes, subclassing};
-    testing::RecordingSoundBackend sound_backend;
-    clsMngSound sound{sound_backend};
     const controls::clsGGVer2Headers& headers = ListColumns();
     CIniFile settings;
-    std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
-    ListContext context{tree.Root(), DialogServices{services, GamePictures(), sound, headers}, Session(), settings};
+    ListContext context{tree.Root(), services, session, settings};
     std::vector<Held> held;
     // The keys of the finished buildings ("ID" and the number), in list order.
     std::vector<std::string> buildings;

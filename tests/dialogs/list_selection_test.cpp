@@ -36,7 +36,7 @@ std::vector<std::string> Keys(const std::vector<clsGetGridData>& rows, int16_t c
 
 TEST_P(ListSelectionTest, EachWordTakesItsRowsAndItsGridLayout) {
     const SelectionCase& c = GetParam();
-    const ListSelection selection = GetListData(Session(), c.word);
+    const ListSelection selection = GetListData(session, c.word);
     EXPECT_EQ(Keys(selection.rows, c.key_cell), c.keys);
     EXPECT_EQ(selection.caption, c.caption);
     EXPECT_EQ(selection.multi_select, c.multi_select);
@@ -62,24 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"編成", 0, {}, "戻る", false, 22, "編成"}));
 
 TEST_F(ListSelectionTest, TheBuildableTypesAndTheStoreUseTheirOwnRowCounts) {
-    const ListSelection buildable = GetListData(Session(), "建設可能");
+    const ListSelection buildable = GetListData(session, "建設可能");
     EXPECT_FALSE(buildable.rows.empty());
     EXPECT_EQ(buildable.caption, "戻る");
     EXPECT_EQ(buildable.visible_rows, 16);
     EXPECT_EQ(buildable.grid_name, "建設可能");
 
-    const ListSelection store = GetListData(Session(), "倉庫一覧");
+    const ListSelection store = GetListData(session, "倉庫一覧");
     EXPECT_FALSE(store.rows.empty());
     EXPECT_EQ(store.visible_rows, 23);
     EXPECT_EQ(store.grid_name, "倉庫一覧");
 }
 
 TEST_F(ListSelectionTest, MercenariesAtTheCapListNoOne) {
-    clsMngHuman& people = Session().People();
+    clsMngHuman& people = session.People();
     people.DataSet("soldier", people.GetMaxSoldier() - 1, 1);
-    EXPECT_EQ(GetListData(Session(), "募兵").rows.size(), 3u);
+    EXPECT_EQ(GetListData(session, "募兵").rows.size(), 3u);
     people.DataSet("soldier", 1, 1);
-    EXPECT_TRUE(GetListData(Session(), "募兵").rows.empty());
+    EXPECT_TRUE(GetListData(session, "募兵").rows.empty());
 }
 
 }  // namespace

@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "dialogs/dialog_fixture.h"
 #include "platform/node.h"
-#include "platform/surface.h"
 
 namespace ruvo::dialogs_test {
 
@@ -29,19 +26,11 @@ protected:
     // The control of that name on the open dialog.
     template <typename ControlType>
     ControlType& Control(std::string_view name) {
-        auto* control = dynamic_cast<ControlType*>(tree.Root().Find(name));
-        if (control == nullptr) throw std::logic_error("no control " + std::string(name));
-        return *control;
+        return FindControl<ControlType>(tree, name);
     }
 
     // Writes what the window shows under build-test/dialog-shots/, for a look.
-    void Shoot(const std::string& file_name) {
-        platform::Surface window(800, 600);
-        tree.Compose(window);
-        const std::filesystem::path folder = std::filesystem::path(RUVO_GAME_DIR).parent_path() / "dialog-shots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(platform::SavePng(window, (folder / file_name).string()));
-    }
+    void Shoot(const std::string& file_name) { SaveShot(Composed(tree), file_name); }
 };
 
 }  // namespace ruvo::dialogs_test

@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/game_window.h"
 #include "dialogs/tile_dialogs_fixture.h"
+#include "platform/game_window.h"
 
 namespace ruvo {
 
@@ -307,13 +306,11 @@ TEST_F(SortieDialogTest, RendersTheDialog) {
     session.People().AddTalent(kMina);
     session.People().AddTalent(7);
     SetSoldiers(25);
-    const auto folder = std::filesystem::path(RUVO_GAME_DIR).parent_path() / "dialog-shots";
-    std::filesystem::create_directories(folder);
     const auto dialog = Open(kMeadow, true, "1:2:3");
     ClickAt(100, PersonRow(kMinaRow));
     ClickAt(200, Formation(2));
     MoveAt(300, kNowhere);
-    pump.At(400, [&] { EXPECT_TRUE(platform::SavePng(Composed(), (folder / "sortie.png").string())); });
+    pump.At(400, [&] { SaveShot(Composed(), "sortie.png"); });
     ClickAt(500, kCancel);
     dialog->Show();
 }

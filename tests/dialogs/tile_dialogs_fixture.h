@@ -1,30 +1,18 @@
 #pragma once
-// The sortie and tile improvement dialogs on their own, headless: the window's node tree on a
-// virtual clock with scripted input and checks of our own run inside the dialog's modal wait, the
-// game's pictures and list columns, and a new game of the small data set of the game tests run by
-// the headless game.
+// The sortie and tile improvement dialogs on their own, headless, in the game dialog window
+// (dialog_fixture.h): the window points of their parts, pointer moves as a hand makes them, and
+// the game's pictures with the formation sheet replaced by one solid colour.
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "controls/control_services.h"
 #include "controls/label_button.h"
 #include "dialogs/dialog_fixture.h"
 #include "dialogs/dialog_frame.h"
 #include "foundation/image_store.h"
-#include "foundation/load_data.h"
-#include "foundation/recording_sound_backend.h"
-#include "foundation/sound_manager.h"
-#include "platform/message_box.h"
-#include "support/game_fixture.h"
-#include "support/scripted_pump.h"
 
 namespace ruvo::dialogs_test {
 
@@ -38,51 +26,13 @@ inline const clsMngImage& SolidFormationPictures() {
         auto* loaded = new clsMngImage;
         // The loader keeps a picture already stored and makes its mask from it.
         loaded->AddImage("陣形一覧", std::make_unique<platform::Surface>(80 * 13, 80, kSolidFigure), 80 * 13, 80);
-        platform::RecordingMessageBox messages;
-        testing::RecordingSoundBackend backend;
-        clsMngSound sounds(backend);
-        clsFile file(RUVO_GAME_DIR, messages);
-        clsLoadData loader(file, *loaded, sounds, RUVO_GAME_DIR);
-        if (!loader.LoadImage()) ADD_FAILURE() << "no picture archive in " << RUVO_GAME_DIR;
+        LoadGamePictures(*loaded);
         return loaded;
     }();
     return *images;
 }
 
-// The scripted pump with checks of our own run at given times, inside the dialog's wait. A dialog
-// still waiting a while after the last input and check is a failure, not an endless test.
-class ProbingPump final : public platform::EventPump {
-public:
-    ProbingPump(test::ScriptedPump& script, platform::Clock& clock) : script_(script), clock_(clock) {}
-
-    void At(uint32_t milliseconds, std::function<void()> probe) { probes_.emplace(milliseconds, std::move(probe)); }
-
-    void Pump() override {
-        script_.Pump();
-        while (!probes_.empty() && probes_.begin()->first <= clock_.Milliseconds()) {
-            const auto probe = probes_.begin()->second;
-            probes_.erase(probes_.begin());
-            probe();
-        }
-        if (script_.Pending() > 0 || !probes_.empty()) {
-            busy_until_ = clock_.Milliseconds();
-        } else if (clock_.Milliseconds() - busy_until_ > kIdleLimit) {
-            throw std::runtime_error("the dialog still waits after the script has ended");
-        }
-    }
-
-    std::size_t Pending() const { return probes_.size(); }
-
-private:
-    static constexpr uint32_t kIdleLimit = 5000;
-
-    test::ScriptedPump& script_;
-    platform::Clock& clock_;
-    std::multimap<uint32_t, std::function<void()>> probes_;
-    uint32_t busy_until_ = 0;
-};
-
-class TileDialogsTest : public ::testing::Test {
+class TileDialogsTest : public GameDialogFixture {
 protected:
     // Where the dialog lies in the window.
     static constexpr platform::Point kOrigin{kListDialogBounds.x, kListDialogBounds.y};
@@ -91,16 +41,10 @@ protected:
     static constexpr platform::Point kExcute{kOrigin.x + 630, kOrigin.y + 542};
 
     explicit TileDialogsTest(bool solid_formations = false)
-        : services{controls, solid_formations ? SolidFormationPictures() : GamePictures(), sound, ListColumns()} {
+        : GameDialogFixture(solid_formations ? SolidFormationPictures() : GamePictures()) {
         // A stand-in for the archive's "coin", so that the sound the build plays can be counted.
         const std::vector<uint8_t> effect(16, 0);
         sound.AddSound("coin", effect, 2, 0, 0);
-    }
-
-    // Every scripted input and every check was reached by the dialog's wait.
-    void TearDown() override {
-        EXPECT_EQ(script.Pending(), 0u);
-        EXPECT_EQ(pump.Pending(), 0u);
     }
 
     // The window point of data row r of a grid whose top left lies at (left, top) of the dialog:
@@ -121,18 +65,7 @@ protected:
     }
 
     // The execute label of the dialog shown now.
-    controls::ctrGraphicalLabelLite& Excute() {
-        auto* label = dynamic_cast<controls::ctrGraphicalLabelLite*>(tree.Root().Find("GLExcute"));
-        if (label == nullptr) throw std::logic_error("no execute label");
-        return *label;
-    }
-
-    // The window as the player sees it now.
-    platform::Surface Composed() {
-        platform::Surface framebuffer(800, 600);
-        tree.Compose(framebuffer);
-        return framebuffer;
-    }
+    controls::ctrGraphicalLabelLite& Excute() { return Control<controls::ctrGraphicalLabelLite>("GLExcute"); }
 
     // "coin" played so far.
     int Coins() const {
@@ -140,19 +73,6 @@ protected:
         for (const std::string& call : sound_backend.calls) played += call.rfind("PlayEx", 0) == 0 ? 1 : 0;
         return played;
     }
-
-    platform::VirtualClock clock;
-    platform::NodeTree tree{clock};
-    test::ScriptedPump script{tree, clock};
-    ProbingPump pump{script, clock};
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing;
-    controls::ControlServices controls{fonts, tree.Timers(), pump, subclassing};
-    testing::RecordingSoundBackend sound_backend;
-    clsMngSound sound{sound_backend};
-    DialogServices services;
-    std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
-    GameSession& session = game->Session();
 };
 
 }  // namespace ruvo::dialogs_test

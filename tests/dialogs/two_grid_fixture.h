@@ -1,14 +1,19 @@
 #pragma once
-// The two-grid dialog opened on the rows the dispatcher gives it, with the window points of its
-// parts and a few game states set through the managers.
+// The two-grid dialog in the game dialog window (dialog_fixture.h), opened on the rows the
+// dispatcher gives it, with the window points of its parts, the sounds the dialog plays recorded
+// by name, and a few game states set through the managers.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "probing_fixture.h"
+#include "controls/graphical_grid.h"
+#include "controls/label_button.h"
+#include "dialogs/dialog_fixture.h"
+#include "dialogs/list_dispatcher.h"
 #include "dialogs/two_grid_dialog.h"
 #include "foundation/numbers.h"
 
@@ -40,8 +45,32 @@ inline void RewriteKingdom(GameSession& session, const std::function<void(std::s
     ASSERT_TRUE(session.SetSaveBody(body));
 }
 
-class TwoGridTest : public GameDialogTest {
+class TwoGridTest : public GameDialogFixture {
 protected:
+    TwoGridTest() {
+        for (const char* name : kSounds) sound.AddSound(name, std::vector<uint8_t>(4), kEffect, 0, 0);
+    }
+
+    // The names of the sounds played, in order.
+    std::vector<std::string> Played() const {
+        std::vector<std::string> names;
+        for (const std::string& call : sound_backend.calls) {
+            if (call.rfind("PlayEx ", 0) != 0) continue;
+            const int32_t id = std::stoi(call.substr(7));
+            for (const char* name : kSounds) {
+                if (sound.Item(name).SoundID() == id) names.emplace_back(name);
+            }
+        }
+        return names;
+    }
+
+    // Scripted input at a time of the clock, in window pixels. The pointer arrives in two moves:
+    // the first reaches the control that holds the mouse (a grid under the pointer lets go), the
+    // second the control under the pointer.
+    void Move(uint32_t at, platform::Point where) { script.At(at).Move(where).Move(where); }
+    void Click(uint32_t at, platform::Point where) { script.At(at).Move(where).Move(where).Click(where); }
+    void Probe(uint32_t at, std::function<void()> check) { pump.At(at, std::move(check)); }
+
     // Reads the rows of the word's lists as the dispatcher reads them, so that a script can
     // name rows by their record numbers.
     void Prepare(std::string_view word) {
@@ -105,12 +134,6 @@ protected:
         return true;
     }
 
-    template <typename ControlType>
-    ControlType& Control(std::string_view name) {
-        auto* control = dynamic_cast<ControlType*>(dialog->Frame().Disp().Find(name));
-        EXPECT_NE(control, nullptr) << name;
-        return *control;
-    }
     controls::ctrGraphicalGridVer2& Grid(int number) {
         return Control<controls::ctrGraphicalGridVer2>(number == 1 ? "GGList1" : "GGList2");
     }
@@ -122,6 +145,11 @@ protected:
         people.DataSet("money", money, 1);
     }
 
+    // The sounds the dialogs play, as effects.
+    static constexpr std::array<const char*, 5> kSounds = {"click", "mousemove", "scroll", "sort", "coin"};
+    static constexpr int32_t kEffect = 2;
+
+    ListContext context{tree.Root(), services, session, game->Settings()};
     const TwoGridMode* mode = nullptr;
     std::vector<clsGetGridData> first_rows;
     std::vector<clsGetGridData> second_rows;

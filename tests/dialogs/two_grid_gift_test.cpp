@@ -52,7 +52,13 @@ TEST_F(GiftDialogTest, ThePreviewShowsTheLevelsTheCheckedItemsWouldGive) {
     });
     ClickFirst(200, herb);
     ClickFirst(300, sword);
-    Probe(350, [&] { EXPECT_EQ(dialog->TipsText(), Preview(kAlan, {30, 0, 50, 0, 0})); });
+    // The herb's 30 and the sword's 50 shorten the way to the next 体力 and 武力 levels.
+    Probe(350, [&] {
+        EXPECT_EQ(dialog->TipsText(),
+                  "体力　8→8　次のレベルには350pt必要です\r\n統率　5→5　次のレベルには260pt必要です\r\n"
+                  "武力　7→7　次のレベルには290pt必要です\r\n論理　3→3　次のレベルには180pt必要です\r\n"
+                  "魅力　4→4　次のレベルには220pt必要です");
+    });
     Move(400, kAway);
     Move(450, SecondRow(RowOf(second_rows, kPlayer)));
     Probe(500, [&] { EXPECT_EQ(dialog->TipsText(), Preview(kPlayer, {30, 0, 50, 0, 0})); });

@@ -66,7 +66,7 @@ sub_menu() { strip_click $((270 + $1 % 7 * 53 + 25)) $((330 + $1 / 7 * 28 + 12))
 people=0 building=1 storage=2 system=6
 # The system screen: slot k's row, and its buttons.
 slot_row() { click 100 $((61 + 22 * $1)); }
-system_excute=(315 562) system_title=(145 562) system_end=(655 562)
+system_excute=(315 562) system_title=(145 562) system_return=(485 562) system_end=(655 562)
 # A list window at (50, 20): its first row's check cell and its execute label.
 list_first_check=(82 92) list_excute=(680 562)
 # The count dialog's increase arrow.
@@ -94,15 +94,33 @@ next_week() {
   wait_for_week "$before"
 }
 
-# From the title to the main screen: 始めから, the name アレン, the first origin, the first choice of
-# each bonus, no opening.
+# システム/記録 into slot k (after its question), then back to the game.
+save_to_slot() {
+  menu $system
+  sub_menu 1 2                                  # 記録
+  slot_row "$1"
+  click "${system_excute[@]}"                   # セーブ
+  click "${dialog_ok[@]}" 2                     # はい
+  click "${system_return[@]}" 2                 # ゲームに戻る
+}
+# システム/読込 of slot k (after its question), back in the game.
+load_from_slot() {
+  menu $system
+  sub_menu 2 2                                  # 読込
+  slot_row "$1"
+  click "${system_excute[@]}"                   # ロード
+  click "${dialog_ok[@]}" 2                     # はい
+}
+
+# From the title to the main screen: 始めから, the name アレン, an origin (the row of the origin
+# list, 0 by default: 孤児), the first choice of each bonus, no opening.
 new_game() {
   click 400 412                                 # 始めから
   shot new-game
   click 150 62                                  # the name box
   xdotool type --window "$game" --delay 150 'アレン'
   sleep 0.5
-  click 150 158                                 # the first origin
+  click 150 $((158 + 22 * ${1:-0}))             # the origin
   for top in 232 292 352; do                    # the three bonuses, each the first choice
     click 660 "$top"
     [[ $top == 232 ]] && shot bonus-choice
