@@ -5,8 +5,10 @@
 # A new game -> the minimap's first plain -> a tile hovered and selected -> 建設 refused on the
 # unexplored tile -> 探索 through the sortie dialog -> the capital -> two weeks -> the first plain
 # again with the party on its tile -> the capital; 王国 -> 系図 -> a technology queued -> 戻る shows
-# it on the research bar; a sale from the price panel. A picture of every step goes into SHOTS_DIR
-# and each step is checked by comparing regions of the pictures before and after it.
+# it on the research bar; a sale from the price panel answered by its notice, and a press on the
+# panel before the pointer moves again ignored (a new game has no goods in storage: they come from
+# buildings that need technologies first). A picture of every step goes into SHOTS_DIR and each
+# step is checked by comparing regions of the pictures before and after it.
 set -euo pipefail
 
 game_dir=$1
