@@ -37,7 +37,8 @@ probe() {
   value=$("$save_probe" "$(slot_file "$1")" | grep "^$2=") || fail "slot $1 has no $2"
   echo "${value#*=}"
 }
-money_pixels() { "$png_region" "$(ls "$shots"/*-"$1".png)" "${money_field[@]}"; }
+# How many pixels of the money field differ between two named shots.
+money_changed() { "$png_region" "$(ls "$shots"/*-"$1".png)" "$(ls "$shots"/*-"$2".png)" "${money_field[@]}"; }
 # The person's action kind in slot k.
 action_of() { local a; a=$(probe "$1" "action.$2"); echo "${a%%:*}"; }
 
@@ -68,7 +69,7 @@ money_after=$(probe 2 money)
 ((money_after < money_before)) || fail "the money did not drop: $money_before -> $money_after"
 [[ $(probe 2 capital | wc -w) == 1 ]] || fail "no building in the capital: $(probe 2 capital)"
 [[ $(action_of 2 0) == 4 ]] || fail "the player was not set to build: $(probe 2 action.0)"
-[[ $(money_pixels land-bought) != $(money_pixels built) ]] || fail "the money field was not redrawn"
+(($(money_changed land-bought built) > 0)) || fail "the money field was not redrawn"
 
 "$save_probe" "$(slot_file 2)" --stock $stone 50 >/dev/null
 load_from_slot 2

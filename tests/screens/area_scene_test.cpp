@@ -445,6 +445,67 @@ TEST_F(AreaScreenTest, AnExploredTileShowsAtOnceWhileItsAreaIsShownElseWhenItIsN
     EXPECT_TRUE(ShowsTerrainOnly(1, 2, true));
 }
 
+TEST_F(AreaScreenTest, AResourceAndAnAreaMadeKnownWhileTheScreenIsAwayShowWhenTheAreaIsNextShown) {
+    // Two explored tiles of the plain with different materials, none of them visible yet.
+    std::vector<std::pair<Point, int16_t>> found;
+    for (int16_t row = 1; row <= 5; ++row) {
+        for (int16_t col = 1; col <= 8; ++col) {
+            for (int16_t material = 1; material <= 9; ++material) {
+                const bool new_material = found.empty() || found.front().second != material;
+                if (found.size() < 2 && new_material && Kingdom().CheckTileMaterial(material, 1, row, col)) {
+                    found.emplace_back(Point{col, row}, material);
+                }
+            }
+        }
+    }
+    ASSERT_EQ(found.size(), 2u);
+    for (const auto& [tile, material] : found) {
+        Explore(tile.y, tile.x);
+        ASSERT_TRUE(ShowsTerrainOnly(tile.y, tile.x, true)) << "material " << material << " is not visible yet";
+    }
+    const auto [shown_tile, shown_material] = found[0];
+    const auto [later_tile, later_material] = found[1];
+
+    // While the plain is shown the resource appears at once.
+    game->Session().Items().OpenMaterial(shown_material);
+    area.DiscoveryMaterial(shown_material);
+    EXPECT_FALSE(ShowsTerrainOnly(shown_tile.y, shown_tile.x, true));
+
+    // From the capital neither the resource nor the opened area shows until the plain is shown.
+    area.OnGotoHome = [] {};
+    ClickAt({400, 300});
+    const Point capital = MinimapPointOf(kCapitalAreaName);
+    ClickAt({640 + capital.x, 40 + capital.y});
+    game->Session().Items().OpenMaterial(later_material);
+    area.DiscoveryMaterial(later_material);
+    area.DiscoveryArea("ルイン平原");
+    EXPECT_TRUE(ShowsTerrainOnly(later_tile.y, later_tile.x, true));
+    const Point ruin = MinimapPointOf("ルイン平原");
+    EXPECT_EQ(parts.picAreaMap.Picture().Get(ruin.x, ruin.y), platform::kBlackPixel);
+
+    area.Move(kFirstPlain);
+    EXPECT_FALSE(ShowsTerrainOnly(later_tile.y, later_tile.x, true));
+    EXPECT_NE(parts.picAreaMap.Picture().Get(ruin.x, ruin.y), platform::kBlackPixel);
+    ClickAt({640 + ruin.x, 40 + ruin.y});
+    EXPECT_EQ(area.AreaID(), 2);
+}
+
+TEST_F(AreaScreenTest, TheStripUnderTheMinimapNamesEveryOpenAreaUnderThePointerAndClearsWhenItLeaves) {
+    for (const MinimapArea& each : kMinimapAreas) area.DiscoveryArea(each.name);
+    const Rect strip{647, 145, 130, 20};
+    const Surface before = parts.picArea.Picture();
+    for (const MinimapArea& each : kMinimapAreas) {
+        const Point at = MinimapPointOf(each.name);
+        MoveTo({640 + at.x, 40 + at.y});
+        Surface expected = before;
+        DrawFontText(fonts, expected, each.name, strip,
+                     TextStyle{"MS UI Gothic", 12, 0xFFFFFF, false, kFormatCenter | kFormatSingleLine | kFormatVCenter, true});
+        EXPECT_TRUE(SameIn(parts.picArea.Picture(), expected, strip)) << each.name;
+    }
+    MoveTo({400, 100});
+    EXPECT_TRUE(SameIn(parts.picArea.Picture(), before, strip));
+}
+
 // Not a check but a look: the first plain with explored and unexplored tiles, improvements, a
 // resource, a party, a selection and a tile under the pointer, written beside the build.
 TEST_F(AreaScreenTest, WritesAPictureOfTheScreen) {

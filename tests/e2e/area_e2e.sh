@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# End to end: the area screen, the technology tree and the price panel in the real program under
+# Xvfb, driven with xdotool.
+#   area_e2e.sh GAME_DIR CLOSE_TOOL SHOT_TOOL SHOTS_DIR REGION_TOOL
+# A new game -> the minimap's first plain -> a tile hovered and selected -> 建設 refused on the
+# unexplored tile -> 探索 through the sortie dialog -> the capital -> two weeks -> the first plain
+# again with the party on its tile -> the capital; 王国 -> 系図 -> a technology queued -> 戻る shows
+# it on the research bar; a sale from the price panel answered by its notice, and a press on the
+# panel before the pointer moves again ignored (a new game has no goods in storage: they come from
+# buildings that need technologies first). A picture of every step goes into SHOTS_DIR and each
+# step is checked by comparing regions of the pictures before and after it.
+set -euo pipefail
+
+game_dir=$1
+close_tool=$2
+shot_tool=$3
+shots=$4
+region_tool=$5
+
+source "$(dirname "$0")/x11_session.sh"
+source "$(dirname "$0")/play_session.sh"
+source "$(dirname "$0")/area_steps.sh"
+
+# The tile the player explores, and a technology of the tree's second column (灌漑) at its place.
+row=2 col=3
+technology=(140 140)
+
+printf '[Setting]\r\nWait=0\r\n' >"$work/game/ruvotrial.ini"
+start_game
+new_game
+snap main
+main_screen=$snapped
+
+go_to_first_plain
+snap first-plain
+plain=$snapped
+expect_changed "the first plain replaces the main screen" "$main_screen" "$plain" "${area_map[@]}"
+
+hover_tile $row $col
+snap tile-hovered
+hovered=$snapped
+expect_changed "the hovered tile is described" "$plain" "$hovered" "${area_info[@]}"
+select_tile $row $col
+snap tile-selected
+selected=$snapped
+expect_changed "the selected tile is outlined" "$hovered" "$selected" $(tile_top_row $row $col)
+
+area_command $build
+snap build-refused
+expect_changed "建設 on an unexplored tile is refused" "$selected" "$snapped" "${dialog_box[@]}"
+click "${dialog_ok[@]}"
+snap refusal-closed
+refusal_closed=$snapped
+expect_same "the refusal leaves the map and the selection" "$selected" "$refusal_closed" "${area_map[@]}"
+
+area_command $explore 2
+snap sortie-dialog
+expect_changed "探索 opens the sortie dialog" "$refusal_closed" "$snapped" "${dialog_box[@]}"
+send_player_out
+snap party-sent
+sent=$snapped
+expect_changed "the party stands on the tile" "$refusal_closed" "$sent" $(tile_inside $row $col)
+expect_same "the party stays inside its tile" "$refusal_closed" "$sent" $(tile_inside $((row + 1)) $col)
+
+go_home
+snap home
+expect_changed "the capital goes back to the main screen" "$sent" "$snapped" "${area_map[@]}"
+next_week
+next_week
+snap two-weeks-later
+go_to_first_plain
+snap party-after-two-weeks
+expect_same "the party still explores the tile" "$sent" "$snapped" $(tile_inside $row $col)
+go_home
+snap home-again
+home=$snapped
+
+open_tech_tree
+snap tech-tree
+tree=$snapped
+expect_changed "系図 opens the technology tree" "$home" "$tree" "${area_map[@]}"
+click_technology "${technology[@]}"
+snap technology-queued
+expect_changed "the queue line names the technology" "$tree" "$snapped" "${tech_queue_line[@]}"
+leave_tech_tree
+snap research-bar
+expect_changed "the research bar shows the queue" "$home" "$snapped" "${research_bar[@]}"
+bar_shown=$snapped
+
+# A new game has no goods in storage: the price panel's first cell answers with its notice and
+# sells nothing.
+click_price_cell 0 0
+snap sale-refused
+expect_changed "the price panel's cell answers" "$bar_shown" "$snapped" "${dialog_box[@]}"
+click "${dialog_ok[@]}"
+snap sale-refusal-closed
+closed=$snapped
+expect_same "the refused sale leaves the money" "$bar_shown" "$closed" "${money_rows[@]}"
+expect_same "the notice is gone" "$bar_shown" "$closed" "${dialog_box[@]}"
+# The panel has dropped its hover with the notice: a press before the pointer moves again over
+# the panel (the notice's button lay on it) names no goods and opens nothing.
+click_in_place
+snap press-without-move
+expect_same "a press before any move is ignored" "$closed" "$snapped" "${dialog_box[@]}"

@@ -1,0 +1,98 @@
+# The steps of a play on the area screen, the technology tree and the price panel, and the
+# checks that compare regions of two screenshots. Sourced after play_session.sh by a script that
+# has also set region_tool (png_region).
+
+# Places on the screens (window pixels).
+# The minimap's box lies at (640, 40) on the main and the area screens alike; these points lie well
+# inside the capital's walled disc and the first plain.
+minimap_capital=(700 90) minimap_first_plain=(720 102)
+# The area screen: the map of 8 x 5 tiles of 80 x 80 at (80, 190), the information panel's values,
+# and the menu's 3 cells of 50 x 25 with 3 pixels between them at (40, 80).
+area_map=(80 190 640 400)
+area_info=(325 114 200 60)
+explore=0 build=1 demolish=2
+# The main screen's menu cell of 王国 and its sub-menu cell of 系図.
+kingdom=4 tech_tree=2
+# The technology tree's queue line, its return label, and the main screen's research bar.
+tech_queue_line=(20 560 760 40)
+tech_return=(725 542)
+research_bar=(200 5 400 30)
+# The adventurer's money and payments on the main screen.
+money_rows=(10 370 250 50)
+# The part of a message or count dialog's box over the screen that lies clear of the price
+# panel's strip (which keeps naming the goods last under the pointer).
+dialog_box=(200 150 340 240)
+
+tile_x() { echo $(($2 * 80 + 40)); }
+tile_y() { echo $((($1 - 1) * 80 + 190 + 40)); }
+# A tile's square but its edges, its marker bar and where a selection outline lies.
+tile_inside() { echo $(($2 * 80 + 1)) $((($1 - 1) * 80 + 190 + 1)) 78 73; }
+# A tile's top pixel row, where a selection outline is drawn.
+tile_top_row() { echo $(($2 * 80)) $((($1 - 1) * 80 + 190)) 80 1; }
+
+# A picture of the window, its file kept in $snapped.
+snap() {
+  shot "$1"
+  snapped=$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")
+}
+
+# How many pixels of the rectangle X Y W H differ between two screenshots.
+pixels_changed() { "$region_tool" "$1" "$2" "$3" "$4" "$5" "$6" || fail "cannot compare $1 and $2"; }
+# Fails unless the region changed / stayed as it was between the screenshots A and B.
+expect_changed() {
+  local what=$1 changed
+  changed=$(pixels_changed "${@:2}")
+  ((changed > 0)) || fail "$what: nothing changed in ${*:4} between $(basename "$2") and $(basename "$3")"
+}
+expect_same() {
+  local what=$1 changed
+  changed=$(pixels_changed "${@:2}")
+  ((changed == 0)) || fail "$what: $changed pixels changed in ${*:4} between $(basename "$2") and $(basename "$3")"
+}
+
+# The pointer comes to rest at the point, as a hand moves it: controls that act on the place the
+# pointer moved over see two moves.
+rest_at() {
+  xdotool mousemove --window "$game" "$1" "$2"
+  sleep 0.3
+  xdotool mousemove --window "$game" $(($1 + 1)) "$2"
+  sleep "${3:-0.5}"
+}
+# A click where the pointer has come to rest.
+click_at_rest() {
+  rest_at "$1" "$2" 0.3
+  click $(($1 + 1)) "$2" "${3:-1}"
+}
+
+# The main screen's or the area screen's minimap: the first plain, the capital.
+go_to_first_plain() { click_at_rest "${minimap_first_plain[@]}" 2; }
+go_home() { click_at_rest "${minimap_capital[@]}" 2; }
+hover_tile() { rest_at "$(tile_x "$1" "$2")" "$(tile_y "$1" "$2")"; }
+select_tile() { click_at_rest "$(tile_x "$1" "$2")" "$(tile_y "$1" "$2")"; }
+area_command() { strip_click $((40 + $1 * 53 + 25)) 92 "${2:-1}"; }
+
+# The sortie dialog at (50, 20): the first person of its grid (the player), the first formation,
+# and 出陣.
+sortie_first_person=(130 91) sortie_first_formation=(110 360) sortie_excute=(680 562)
+send_player_out() {
+  click "${sortie_first_person[@]}"
+  click_at_rest "${sortie_first_formation[@]}"
+  click "${sortie_excute[@]}" 2
+}
+
+# 王国 -> 系図, and a technology's tile of the tree at its (left, top).
+open_tech_tree() {
+  menu $kingdom
+  sub_menu $tech_tree 2
+}
+click_technology() { click_at_rest $(($1 + 60)) $(($2 + 12)); }
+leave_tech_tree() { click_at_rest "${tech_return[@]}" 2; }
+
+# The price panel's cell (row, col) at (287, 420), 100 x 30 a cell.
+price_cell() { echo $((287 + $2 * 100 + 30)) $((420 + $1 * 30 + 12)); }
+click_price_cell() { click_at_rest $(price_cell "$1" "$2") 2; }
+# A press where the pointer stands, without moving it first.
+click_in_place() {
+  xdotool click --window "$game" 1
+  sleep "${1:-1}"
+}
