@@ -30,12 +30,6 @@ tile_inside() { echo $(($2 * 80 + 1)) $((($1 - 1) * 80 + 190 + 1)) 78 73; }
 # A tile's top pixel row, where a selection outline is drawn.
 tile_top_row() { echo $(($2 * 80)) $((($1 - 1) * 80 + 190)) 80 1; }
 
-# A picture of the window, its file kept in $snapped.
-snap() {
-  shot "$1"
-  snapped=$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")
-}
-
 # How many pixels of the rectangle X Y W H differ between two screenshots.
 pixels_changed() { "$region_tool" "$1" "$2" "$3" "$4" "$5" "$6" || fail "cannot compare $1 and $2"; }
 # Fails unless the region changed / stayed as it was between the screenshots A and B.
@@ -50,26 +44,12 @@ expect_same() {
   ((changed == 0)) || fail "$what: $changed pixels changed in ${*:4} between $(basename "$2") and $(basename "$3")"
 }
 
-# The pointer comes to rest at the point, as a hand moves it: controls that act on the place the
-# pointer moved over see two moves.
-rest_at() {
-  xdotool mousemove --window "$game" "$1" "$2"
-  sleep 0.3
-  xdotool mousemove --window "$game" $(($1 + 1)) "$2"
-  sleep "${3:-0.5}"
-}
-# A click where the pointer has come to rest.
-click_at_rest() {
-  rest_at "$1" "$2" 0.3
-  click $(($1 + 1)) "$2" "${3:-1}"
-}
-
 # The main screen's or the area screen's minimap: the first plain, the capital.
 go_to_first_plain() { click_at_rest "${minimap_first_plain[@]}" 2; }
 go_home() { click_at_rest "${minimap_capital[@]}" 2; }
 hover_tile() { rest_at "$(tile_x "$1" "$2")" "$(tile_y "$1" "$2")"; }
 select_tile() { click_at_rest "$(tile_x "$1" "$2")" "$(tile_y "$1" "$2")"; }
-area_command() { strip_click $((40 + $1 * 53 + 25)) 92 "${2:-1}"; }
+area_command() { click_at_rest $((40 + $1 * 53 + 25)) 92 "${2:-1}"; }
 
 # The sortie dialog at (50, 20): the first person of its grid (the player), the first formation,
 # and 出陣.
@@ -91,8 +71,3 @@ leave_tech_tree() { click_at_rest "${tech_return[@]}" 2; }
 # The price panel's cell (row, col) at (287, 420), 100 x 30 a cell.
 price_cell() { echo $((287 + $2 * 100 + 30)) $((420 + $1 * 30 + 12)); }
 click_price_cell() { click_at_rest $(price_cell "$1" "$2") 2; }
-# A press where the pointer stands, without moving it first.
-click_in_place() {
-  xdotool click --window "$game" 1
-  sleep "${1:-1}"
-}

@@ -25,8 +25,6 @@ stone=1
 # panel's "する" box of 自動売却 and its 設定 label.
 upper_first_row=(220 91) lower_first_row=(220 341)
 auto_sell_on=(350 330) auto_sell_store=(600 482)
-# A grid keeps the pointer until the pointer moves again: a click after a grid's rests first.
-press() { strip_click "$1" "$2" "${3:-0.7}"; }
 # The main screen's money field: (45, 100) of the adventurer panel at (10, 280).
 money_field=(55 380 125 20)
 
@@ -59,10 +57,10 @@ money_before=$(probe 1 money)
 
 menu $building
 sub_menu 0 2                                    # 建設
-press "${upper_first_row[@]}"
-press "${lower_first_row[@]}"
+click_at_rest "${upper_first_row[@]}"
+click_at_rest "${lower_first_row[@]}"
 shot build-dialog
-press "${list_excute[@]}" 2                     # 実行
+click_at_rest "${list_excute[@]}" 2                     # 実行
 shot built
 save_to_slot 2
 money_after=$(probe 2 money)
@@ -76,12 +74,12 @@ load_from_slot 2
 shot stocked
 menu $storage
 sub_menu 2 2                                    # 自動
-press "${upper_first_row[@]}"                   # 石材
-press "${auto_sell_on[@]}"
+click_at_rest "${upper_first_row[@]}"                   # 石材
+click_at_rest "${auto_sell_on[@]}"
 shot auto-sell-dialog
-press "${auto_sell_store[@]}"                   # 設定
+click_at_rest "${auto_sell_store[@]}"                   # 設定
 shot auto-sell-stored
-press "${list_excute[@]}" 2                     # 戻る
+click_at_rest "${list_excute[@]}" 2                     # 戻る
 save_to_slot 3
 [[ $(probe 3 goods.$stone) == 50:1 ]] || fail "stone is not set to be sold: $(probe 3 goods.$stone)"
 next_week
@@ -100,9 +98,9 @@ found=
 for attempt in $(seq 10); do
   menu $people
   sub_menu 1 2                                  # 捜索
-  press "${list_first_check[@]}"
+  click_at_rest "${list_first_check[@]}"
   if ((attempt == 1)); then shot search-list; fi
-  press "${list_excute[@]}" 2                   # 捜索
+  click_at_rest "${list_excute[@]}" 2                   # 捜索
   next_week
   found=$(probe 20 appear | awk '{print $1}')
   [[ -n $found ]] && break
@@ -114,10 +112,10 @@ hired=
 for attempt in $(seq 10); do
   menu $people
   sub_menu 2 2                                  # 登用
-  press "${upper_first_row[@]}"
-  press "${lower_first_row[@]}"
+  click_at_rest "${upper_first_row[@]}"
+  click_at_rest "${lower_first_row[@]}"
   if ((attempt == 1)); then shot recruit-dialog; fi
-  press "${list_excute[@]}" 2                   # 実行
+  click_at_rest "${list_excute[@]}" 2                   # 実行
   next_week
   if probe 20 talents | grep -qw "$found"; then hired=$found; break; fi
   probe 20 appear | grep -qw "$found" || fail "the person found is gone without being hired"

@@ -33,6 +33,11 @@ shot() {
   shot_number=$((shot_number + 1))
   "$shot_tool" "$game" "$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")" || fail "no picture of $1"
 }
+# A picture of the window, its file kept in $snapped.
+snap() {
+  shot "$1"
+  snapped=$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$1")
+}
 # A left click at window pixels, then time for the game to draw.
 click() {
   xdotool mousemove --window "$game" "$1" "$2" click 1
@@ -51,18 +56,28 @@ dialog_ok=(457 432)      # the message dialog's execute button
 dialog_cancel=(537 432)  # its cancel button
 dialog_first_row=(300 253)
 
-# The main menu: 4 cells of 70 x 30 a row at (270, 260); the sub-menu: 7 cells of 50 x 25 a row at
-# (270, 330); both with 3 pixels between cells.
-# A strip acts on the cell the pointer has moved over: the pointer rests on the cell first.
-strip_click() {
+# The pointer comes to rest at the point, as a hand moves it: controls that act on the place the
+# pointer moved over (the icon strips, grids, the maps) see two moves.
+rest_at() {
   xdotool mousemove --window "$game" "$1" "$2"
   sleep 0.3
   xdotool mousemove --window "$game" $(($1 + 1)) "$2"
-  sleep 0.3
-  click $(($1 + 1)) "$2" "$3"
+  sleep "${3:-0.5}"
 }
-menu() { strip_click $((270 + $1 % 4 * 73 + 35)) $((260 + $1 / 4 * 33 + 15)) 1; }
-sub_menu() { strip_click $((270 + $1 % 7 * 53 + 25)) $((330 + $1 / 7 * 28 + 12)) "${2:-1}"; }
+# A click where the pointer has come to rest.
+click_at_rest() {
+  rest_at "$1" "$2" 0.3
+  click $(($1 + 1)) "$2" "${3:-1}"
+}
+# A press where the pointer stands, without moving it first.
+click_in_place() {
+  xdotool click --window "$game" 1
+  sleep "${1:-1}"
+}
+# The main menu: 4 cells of 70 x 30 a row at (270, 260); the sub-menu: 7 cells of 50 x 25 a row at
+# (270, 330); both with 3 pixels between cells.
+menu() { click_at_rest $((270 + $1 % 4 * 73 + 35)) $((260 + $1 / 4 * 33 + 15)) 1; }
+sub_menu() { click_at_rest $((270 + $1 % 7 * 53 + 25)) $((330 + $1 / 7 * 28 + 12)) "${2:-1}"; }
 people=0 building=1 storage=2 system=6
 # The system screen: slot k's row, and its buttons.
 slot_row() { click 100 $((61 + 22 * $1)); }
