@@ -1,0 +1,108 @@
+// The week's fights on the turn screen: the player's own fight opens the battle display over the
+// turn screen and asks whether to press on; with the reports unpaced, nothing but the display's
+// own pacing waits; and the same game without a display fights the same fight unseen, with the
+// same outcome and the same logs.
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "screens/frm_main_fixture.h"
+#include "support/scripted_player.h"
+
+namespace ruvo {
+namespace {
+
+constexpr std::string_view kUnpacedWeeks =
+    "[Setting]\r\nWait=0\r\nShowBattle=1\r\nShowAnimation=1\r\nAutoSave=0\r\n";
+constexpr std::string_view kPlayerMeetsAMonster = "アレン隊はモンスターに遭遇しました";
+constexpr int kWeekLimit = 80;
+
+// One program with its folder, window and clock; a test runs two side by side.
+class Program final : public FrmMainTest {
+public:
+    void TestBody() override {}
+    using FrmMainTest::FrontScene;
+    using FrmMainTest::MainWindow;
+    using FrmMainTest::globals;
+    using FrmMainTest::window;
+
+    // The window loaded with the settings and a new game started for the player アレン.
+    void Start(std::string_view settings) {
+        WriteSettings(std::string(settings));
+        ASSERT_TRUE(MainWindow().Form_Load());
+        globals.managers->NewGame("兵士", "アレン", {0, 0, 0, 0, 0, 0});
+    }
+
+    // Weeks with the player out exploring, until a week in which the player's party met a
+    // monster; the full log of every week. The display's prompt is answered "いいえ" and any
+    // message dialog with its first button. Virtual time is counted by whether a display stood
+    // while it passed.
+    std::vector<std::string> PlayUntilAFight() {
+        std::vector<std::string> logs;
+        game_test::ScriptedPlayer player(*globals.managers);
+        uint32_t last = clock.Milliseconds();
+        pump.OnPump = [&] {
+            platform::Node* display = window.Tree().Root().FindChild("frmBattleDisp");
+            const uint32_t now = clock.Milliseconds();
+            (display != nullptr ? shown_ms : unshown_ms) += now - last;
+            last = now;
+            if (display != nullptr) {
+                displays_seen = true;
+                display_bounds = display->Bounds();
+                if (display->FindChild("picMSG")->Visible()) {
+                    ++prompts;
+                    ClickNode("GLMSG1");
+                }
+            }
+            if (MainWindow().cMSG().Waiting()) ClickNode("GLMSGExcute");
+        };
+        for (int week = 0; week < kWeekLimit; ++week) {
+            if (globals.managers->Battle().UnitGetClass(0) == nullptr) player.Explore(0);
+            MainWindow().cMain_Turn();
+            logs.push_back(MainWindow().cTurn().GetLOG());
+            if (logs.back().find(kPlayerMeetsAMonster) != std::string::npos) break;
+        }
+        pump.OnPump = nullptr;
+        return logs;
+    }
+
+    uint32_t shown_ms = 0;
+    uint32_t unshown_ms = 0;
+    bool displays_seen = false;
+    platform::Rect display_bounds;
+    int prompts = 0;
+};
+
+TEST(FrmMainBattleTest, ThePlayersFightIsShownAndPacedOnlyByTheDisplayAndUnseenItEndsTheSame) {
+    Program shown;
+    shown.Start(kUnpacedWeeks);
+    const std::vector<std::string> shown_logs = shown.PlayUntilAFight();
+    ASSERT_NE(shown_logs.back().find(kPlayerMeetsAMonster), std::string::npos) << "no fight in " << kWeekLimit
+                                                                                 << " weeks";
+    EXPECT_TRUE(shown.displays_seen);
+    EXPECT_EQ(shown.display_bounds, (platform::Rect{200, 100, 400, 200}));
+    EXPECT_GT(shown.shown_ms, 0u);
+    std::cerr << "weeks " << shown_logs.size() << " prompts " << shown.prompts << " shown " << shown.shown_ms << "\n";
+    EXPECT_EQ(shown.unshown_ms, 0u) << "nothing but the display waited";
+    EXPECT_EQ(shown.window.Tree().Root().FindChild("frmBattleDisp"), nullptr) << "the display closed with its fight";
+    EXPECT_EQ(shown.FrontScene(), "picMain");
+    EXPECT_FALSE(shown.MainWindow().cTurn().PropLoop());
+
+    // The same game with no display to open: the fight is fought unseen, the question answered
+    // "いいえ" as a closed display answers it.
+    Program unseen;
+    unseen.Start(kUnpacedWeeks);
+    unseen.globals.managers->Battle().UnwireDisplay();
+    const std::vector<std::string> unseen_logs = unseen.PlayUntilAFight();
+    EXPECT_FALSE(unseen.displays_seen);
+    EXPECT_EQ(unseen.shown_ms + unseen.unshown_ms, 0u) << "an unseen fight waits for nothing";
+    EXPECT_EQ(unseen_logs, shown_logs);
+    EXPECT_EQ(unseen.globals.managers->People().DataGet("name"), "アレン");
+    EXPECT_EQ(unseen.globals.managers->Battle().GetSaveData(), shown.globals.managers->Battle().GetSaveData());
+}
+
+}  // namespace
+}  // namespace ruvo
