@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -85,7 +84,7 @@ TEST(FrmMainBattleTest, ThePlayersFightIsShownAndPacedOnlyByTheDisplayAndUnseenI
     EXPECT_TRUE(shown.displays_seen);
     EXPECT_EQ(shown.display_bounds, (platform::Rect{200, 100, 400, 200}));
     EXPECT_GT(shown.shown_ms, 0u);
-    std::cerr << "weeks " << shown_logs.size() << " prompts " << shown.prompts << " shown " << shown.shown_ms << "\n";
+    EXPECT_EQ(shown.prompts, 1) << "the player was asked whether to press on";
     EXPECT_EQ(shown.unshown_ms, 0u) << "nothing but the display waited";
     EXPECT_EQ(shown.window.Tree().Root().FindChild("frmBattleDisp"), nullptr) << "the display closed with its fight";
     EXPECT_EQ(shown.FrontScene(), "picMain");
