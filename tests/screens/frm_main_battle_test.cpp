@@ -1,10 +1,12 @@
 // The week's fights on the turn screen: the player's own fight opens the battle display over the
 // turn screen and asks whether to press on; with the reports unpaced, nothing but the display's
-// own pacing waits; and the same game without a display fights the same fight unseen, with the
-// same outcome and the same logs.
+// own pacing waits; the same game without a display, or without the animation, fights the same
+// fight with the same outcome and the same logs; and a close of the window while the question
+// waits unwinds the week when closing is allowed.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ public:
     using FrmMainTest::FrontScene;
     using FrmMainTest::MainWindow;
     using FrmMainTest::globals;
+    using FrmMainTest::ClickNode;
     using FrmMainTest::window;
 
     // The window loaded with the settings and a new game started for the player アレン.
@@ -43,6 +46,11 @@ public:
         std::vector<std::string> logs;
         game_test::ScriptedPlayer player(*globals.managers);
         uint32_t last = clock.Milliseconds();
+        // The hook goes also when a quit unwinds the week.
+        struct Unhook {
+            HookedPump& pump;
+            ~Unhook() { pump.OnPump = nullptr; }
+        } unhook{pump};
         pump.OnPump = [&] {
             platform::Node* display = window.Tree().Root().FindChild("frmBattleDisp");
             const uint32_t now = clock.Milliseconds();
@@ -53,7 +61,7 @@ public:
                 display_bounds = display->Bounds();
                 if (display->FindChild("picMSG")->Visible()) {
                     ++prompts;
-                    ClickNode("GLMSG1");
+                    OnPrompt();
                 }
             }
             if (MainWindow().cMSG().Waiting()) ClickNode("GLMSGExcute");
@@ -64,9 +72,11 @@ public:
             logs.push_back(MainWindow().cTurn().GetLOG());
             if (logs.back().find(kPlayerMeetsAMonster) != std::string::npos) break;
         }
-        pump.OnPump = nullptr;
         return logs;
     }
+
+    // What the player does when asked whether to press on.
+    std::function<void()> OnPrompt = [this] { ClickNode("GLMSG1"); };
 
     uint32_t shown_ms = 0;
     uint32_t unshown_ms = 0;
@@ -101,6 +111,43 @@ TEST(FrmMainBattleTest, ThePlayersFightIsShownAndPacedOnlyByTheDisplayAndUnseenI
     EXPECT_EQ(unseen_logs, shown_logs);
     EXPECT_EQ(unseen.globals.managers->People().DataGet("name"), "アレン");
     EXPECT_EQ(unseen.globals.managers->Battle().GetSaveData(), shown.globals.managers->Battle().GetSaveData());
+
+    // Without the animation the same fight is shown, only sooner over.
+    Program still;
+    still.Start(std::string(kUnpacedWeeks) + "ShowAnimation=0\r\n");
+    EXPECT_EQ(still.PlayUntilAFight(), shown_logs);
+    EXPECT_EQ(still.prompts, 1);
+    EXPECT_EQ(still.unshown_ms, 0u);
+    EXPECT_GT(still.shown_ms, 0u);
+    EXPECT_LT(still.shown_ms, shown.shown_ms);
+}
+
+TEST(FrmMainBattleTest, AWindowCloseDuringThePromptUnwindsTheWeekWhenAllowedAndIsRefusedOtherwise) {
+    struct Case {
+        const char* query_unload;
+        bool quits;
+    };
+    for (const Case c : {Case{"0", true}, Case{"-1", false}}) {
+        SCOPED_TRACE(c.query_unload);
+        Program program;
+        program.Start(std::string(kUnpacedWeeks) + "QueryUnload=" + c.query_unload + "\r\n");
+        program.OnPrompt = [&] {
+            program.window.RequestClose();
+            // Refused: the question still waits, and the player answers it.
+            EXPECT_TRUE(program.window.Tree().Root().FindChild("frmBattleDisp")->FindChild("picMSG")->Visible());
+            program.ClickNode("GLMSG1");
+        };
+        if (c.quits) {
+            EXPECT_THROW(program.PlayUntilAFight(), platform::AppQuit);
+        } else {
+            EXPECT_NE(program.PlayUntilAFight().back().find(kPlayerMeetsAMonster), std::string::npos);
+        }
+        EXPECT_EQ(program.prompts, 1);
+        EXPECT_EQ(program.window.Tree().Root().FindChild("frmBattleDisp"), nullptr);
+        EXPECT_EQ(program.window.Tree().ModalOverlay(), nullptr);
+        EXPECT_FALSE(program.MainWindow().cTurn().PropLoop());
+        EXPECT_FALSE(program.window.SystemMenuStripped());
+    }
 }
 
 }  // namespace
