@@ -1,15 +1,18 @@
 // The week's fights on the turn screen: the player's own fight opens the battle display over the
 // turn screen and asks whether to press on; with the reports unpaced, nothing but the display's
 // own pacing waits; the same game without a display, or without the animation, fights the same
-// fight with the same outcome and the same logs; and a close of the window while the question
-// waits unwinds the week when closing is allowed.
+// fight with the same outcome and the same logs; a close of the window while the question waits
+// unwinds the week when closing is allowed; and a fight whose pictures are missing opens no
+// display.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "screens/battle_display_host.h"
 #include "screens/frm_main_fixture.h"
 #include "support/scripted_player.h"
 
@@ -148,6 +151,31 @@ TEST(FrmMainBattleTest, AWindowCloseDuringThePromptUnwindsTheWeekWhenAllowedAndI
         EXPECT_FALSE(program.MainWindow().cTurn().PropLoop());
         EXPECT_FALSE(program.window.SystemMenuStripped());
     }
+}
+
+class FrmMainBattleHostTest : public FrmMainTest {};
+
+TEST_F(FrmMainBattleHostTest, ADisplayOpensOnlyWithEveryPictureOfItsFightAtHand) {
+    ASSERT_TRUE(MainWindow().Form_Load());
+    const controls::ControlServices controls{fonts, window.Tree().Timers(), pump, *globals.subclassing};
+    const clsMngImage no_pictures;
+    struct Case {
+        const char* name;
+        const clsMngImage& pictures;
+        int16_t monster;
+        bool opens;
+    };
+    for (const Case c : {Case{"the game's pictures", *globals.cMngImage, 1, true},
+                         Case{"an unknown monster", *globals.cMngImage, 999, false},
+                         Case{"no pictures", no_pictures, 1, false}}) {
+        BattleDisplayWindows host(window.Tree().Root(),
+                                  DialogServices{controls, c.pictures, *globals.cMngSound, *globals.cGGVer2Headers},
+                                  globals.managers->Battle());
+        std::unique_ptr<BattleDisplay> display = host.OpenDisplay(1, c.monster, "背景海", 100, 100);
+        EXPECT_EQ(display != nullptr, c.opens) << c.name;
+        EXPECT_EQ(window.Tree().Root().FindChild("frmBattleDisp") != nullptr, c.opens) << c.name;
+    }
+    EXPECT_EQ(window.Tree().Root().FindChild("frmBattleDisp"), nullptr) << "each display went with its owner";
 }
 
 }  // namespace
