@@ -56,6 +56,10 @@ protected:
                                                   std::tuple{"幅400", 400, 120}}) {
             pictures_.AddImage(name, Monster(width, height), width, height);
         }
+        // Below its top 50 rows the formation's cell (at 80) is painted, so that a copy reaching
+        // past them would show.
+        pictures_.GetImageHDC("陣形一覧").Fill({80, 50, 80, 30}, kBody);
+        pictures_.GetImageHDC("陣形一覧mask").Fill({80, 50, 80, 30}, 0);
     }
 
     std::unique_ptr<frmBattleDisp> Open(const std::string& monster = "幅80", int16_t party = 100,
@@ -105,7 +109,9 @@ TEST_F(BattleDisplayTest, StandsOverTheTurnScreenWithBothSidesOnTheGroundLine) {
     EXPECT_EQ(picture.Get(100, 162), kBody) << "the monster's body";
     EXPECT_EQ(picture.Get(62, 134), Land().Get(62, 134)) << "its white is keyed out";
     EXPECT_EQ(picture.Get(200, 60), Land().Get(200, 60)) << "the land between them";
-    EXPECT_EQ(picture.Get(300, 195), Land().Get(300, 195)) << "nothing of the formation's cell below its 50 rows";
+    for (const int y : {195, 199}) {
+        EXPECT_EQ(picture.Get(300, y), Land().Get(300, y)) << "nothing of the formation's cell below its 50 rows";
+    }
 
     display->SetTopMost(true);
     EXPECT_TRUE(disp->TopMost());
@@ -116,11 +122,14 @@ TEST_F(BattleDisplayTest, StandsOverTheTurnScreenWithBothSidesOnTheGroundLine) {
 }
 
 TEST_F(BattleDisplayTest, AMissingPictureOpensNothing) {
-    for (const char* monster : {"居ない", "幅80"}) {
-        const std::string background = monster == std::string("幅80") ? "背景無し" : "背景陸";
-        EXPECT_THROW(frmBattleDisp(tree.Root(), services_, BattlePictures{0, monster, background}, 100, 100),
+    struct Case {
+        const char* monster;
+        const char* background;
+    };
+    for (const Case c : {Case{"居ない", "背景陸"}, Case{"幅80", "背景無し"}}) {
+        EXPECT_THROW(frmBattleDisp(tree.Root(), services_, BattlePictures{0, c.monster, c.background}, 100, 100),
                      KeyNotFound);
-        EXPECT_EQ(tree.Root().FindChild("frmBattleDisp"), nullptr) << monster;
+        EXPECT_EQ(tree.Root().FindChild("frmBattleDisp"), nullptr) << c.monster << " on " << c.background;
     }
 }
 
