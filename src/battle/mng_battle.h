@@ -45,6 +45,8 @@ public:
     // What shown fights are shown with; until it is given every fight runs unseen.
     void WireDisplay(BattleDisplayHost& host, platform::Clock& clock, platform::EventPump& pump,
                      EffectPlayer& effects);
+    // Lets go of the display's host before it goes: fights run unseen again.
+    void UnwireDisplay() { stage_.reset(); }
 
     // --- Save text ----------------------------------------------------------------------------
     // A save text read and checked completely, ready to be applied.

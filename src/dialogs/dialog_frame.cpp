@@ -56,6 +56,15 @@ DialogFrame::DialogFrame(platform::Node& root, const DialogServices& services, s
     DrawDarkened(background);
 }
 
+DialogFrame::DialogFrame(platform::Node& root, const DialogServices& services, std::string_view name,
+                         const Rect& bounds, std::string_view overlay_tag, const PictureBackground& background,
+                         bool silent)
+    : DialogFrame(root, services, name, bounds, overlay_tag, silent) {
+    // Once the delegated constructor has run, a throw here still runs the destructor, which
+    // takes the overlay down again.
+    DrawPicture(background);
+}
+
 DialogFrame::~DialogFrame() {
     // The window may have taken the overlay down already (a tree torn down at exit).
     if (platform::Node* disp = disp_alive_.Get()) root_.RemoveChild(*disp);
@@ -84,6 +93,12 @@ void DialogFrame::DrawDarkened(const DarkenedBackground& background) {
     BlitOverlappingControls(background.screen_node, picture, bounds.x, bounds.y, bounds.w, bounds.h);
     TintDC(picture, 0x000000, kDarkenPercent);
     DrawBorder(picture, kFrameGold, 1);
+    KeepBackground();
+}
+
+void DialogFrame::DrawPicture(const PictureBackground& background) {
+    const Rect& bounds = disp_->Bounds();
+    platform::BitBlt(Picture(), 0, 0, bounds.w, bounds.h, services_.images.GetImageHDC(background.name), 0, 0);
     KeepBackground();
 }
 

@@ -7,13 +7,14 @@
 // removes the overlay node, and with it every control placed on it and every handler they hold.
 // So each command makes a fresh dialog, and nothing of an old dialog can call into a dead host.
 //
-// The two backgrounds:
+// The backgrounds:
 // - the gradient (700 x 560 list windows and their kin): diagonal lines from RGB(0, 139, 139) at
 //   the top left to RGB(65, 89, 225) at the bottom right in a rounded region (20 x 20 corner
 //   ellipses), with the title plate at (5, 5) drawn from "エリアmask" and "エリア" and the title
 //   centred on it in white;
 // - the darkened copy of the calling screen (the message dialogs): the screen's picture with the
-//   controls lying on it, tinted black at 50 per cent and framed in gold.
+//   controls lying on it, tinted black at 50 per cent and framed in gold;
+// - a stored picture by name (the battle display's land or sea), copied from its top-left corner.
 //
 // Controls are placed from slots (a name, a rectangle in the dialog's pixels, a named look), which
 // a dialog keeps in a constexpr table. Placing one always runs the same steps: the control's
@@ -93,6 +94,11 @@ struct DarkenedBackground {
     const platform::Node& screen_node;
 };
 
+// A stored picture, named as the image store knows it.
+struct PictureBackground {
+    std::string name;
+};
+
 class DialogFrame {
 public:
     // Adds the overlay (hidden until RunModal) at bounds in the root's pixels and draws the
@@ -102,6 +108,10 @@ public:
                 bool silent = false);
     DialogFrame(platform::Node& root, const DialogServices& services, std::string_view name,
                 const platform::Rect& bounds, std::string_view overlay_tag, const DarkenedBackground& background,
+                bool silent = false);
+    // Throws KeyNotFound, leaving no overlay behind, when the picture is not stored.
+    DialogFrame(platform::Node& root, const DialogServices& services, std::string_view name,
+                const platform::Rect& bounds, std::string_view overlay_tag, const PictureBackground& background,
                 bool silent = false);
     DialogFrame(const DialogFrame&) = delete;
     DialogFrame& operator=(const DialogFrame&) = delete;
@@ -153,6 +163,7 @@ private:
                 const platform::Rect& bounds, std::string_view overlay_tag, bool silent);
     void DrawGradient(const GradientBackground& background);
     void DrawDarkened(const DarkenedBackground& background);
+    void DrawPicture(const PictureBackground& background);
     void KeepBackground();
     void PlayControlSound(ControlSoundKind kind);
 

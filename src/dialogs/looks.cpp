@@ -88,6 +88,10 @@ void ApplyLook(controls::ctrGraphicalLabelLite& button, Look look) {
             button.FrameWidth(0);
             button.Text("×");
             return;
+        case Look::PromptButton:
+            button.FontColor(kWhite);
+            button.FontSize(14);
+            return;
         default:
             WrongKind("label button");
     }

@@ -24,6 +24,9 @@ enum class Look {
     HouseButton,
     DialogButton,
     CloseCross,
+    // PromptButton: the defaults (blue, green under the mouse, gold frame) with a white caption
+    // at 14 points (the battle display's "はい" and "いいえ").
+    PromptButton,
     // Grids. ListGrid: gold rows on black at 75 per cent, white header and frame, a silver bar
     // colour, sortable (the list windows). MessageGrid: the message dialog's pick list, opaque
     // black rows and sea-green bars.

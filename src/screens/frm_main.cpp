@@ -88,7 +88,10 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
     window_.OnQueryUnload = [this](bool& cancel) { Form_QueryUnload(cancel); };
 }
 
-frmMain::~frmMain() { window_.OnQueryUnload = nullptr; }
+frmMain::~frmMain() {
+    window_.OnQueryUnload = nullptr;
+    if (battle_displays_) globals_.managers->Battle().UnwireDisplay();
+}
 
 void frmMain::PlaceTitleButton(controls::ctrGraphicalLabelLite& button) {
     button.InitProperties();
@@ -278,6 +281,12 @@ void frmMain::BuildTurnScene() {
     cTurn_->SetEvents({[this] { cTurn_AutoSave(); }, [this] { cTurn_ReturnMain(); }, [this] { cTurn_ReturnTitle(); }});
     // The managers ask the turn for their fights and tell the window what opened on the maps.
     globals_.managers->Wire(*cTurn_, *this);
+    // Shown fights open their display over the turn screen.
+    battle_displays_ = std::make_unique<BattleDisplayWindows>(
+        window_.Tree().Root(),
+        DialogServices{services_, *globals_.cMngImage, *globals_.cMngSound, *globals_.cGGVer2Headers},
+        globals_.managers->Battle());
+    globals_.managers->Battle().WireDisplay(*battle_displays_, window_.GetClock(), pump_, *globals_.cMngSound);
 }
 
 void frmMain::Form_QueryUnload(bool& Cancel) const {

@@ -32,6 +32,7 @@
 #include "platform/message_box.h"
 #include "platform/program_paths.h"
 #include "screens/area_scene.h"
+#include "screens/battle_display_host.h"
 #include "screens/globals.h"
 #include "screens/main_scene.h"
 #include "screens/save_slots.h"
@@ -160,6 +161,8 @@ private:
     std::unique_ptr<clsMngArea> cArea_;
     std::unique_ptr<clsSystem> cSystem_;
     std::unique_ptr<TurnScene> turn_scene_;
+    // The displays of the turn's shown fights, opened over the turn screen.
+    std::unique_ptr<BattleDisplayWindows> battle_displays_;
     std::unique_ptr<clsTurn> cTurn_;
     // The log view's background, the darkened main screen; only while the log view is open.
     std::unique_ptr<platform::Surface> hLogDC;

@@ -12,6 +12,7 @@
 #include "controls/label_button.h"
 #include "controls/slider.h"
 #include "dialogs/dialog_fixture.h"
+#include "foundation/errors.h"
 #include "platform/game_window.h"
 
 namespace ruvo::dialogs_test {
@@ -69,6 +70,23 @@ TEST_F(DialogFrameTest, TheGradientFillsARoundedBoxWhoseCornersAreNeitherDrawnNo
     EXPECT_EQ(tree.HitTest({749, 20}), nullptr);
     EXPECT_EQ(tree.HitTest({60, 30}), &frame.Disp());
     EXPECT_EQ(tree.HitTest({400, 300}), &frame.Disp());
+}
+
+TEST_F(DialogFrameTest, AStoredPictureIsTheBackgroundByNameAndAMissingOneLeavesNoOverlay) {
+    const platform::Surface& sea = GamePictures().GetImageHDC("背景海");
+    {
+        DialogFrame frame(tree.Root(), dialog_services, "frmBattleDisp", {200, 100, 400, 200}, "BattleDisp",
+                          PictureBackground{"背景海"}, true);
+        for (const Point at : {Point{0, 0}, Point{399, 199}, Point{200, 15}}) {
+            EXPECT_EQ(frame.Picture().Get(at.x, at.y), sea.Get(at.x, at.y)) << at.x << "," << at.y;
+            EXPECT_EQ(frame.Background().Get(at.x, at.y), sea.Get(at.x, at.y));
+        }
+        EXPECT_EQ(frame.Disp().OverlayTag(), "BattleDisp");
+    }
+    EXPECT_THROW(DialogFrame(tree.Root(), dialog_services, "frmBattleDisp", {200, 100, 400, 200}, "BattleDisp",
+                             PictureBackground{"無い絵"}),
+                 KeyNotFound);
+    EXPECT_EQ(tree.Root().FindChild("frmBattleDisp"), nullptr);
 }
 
 TEST_F(DialogFrameTest, ControlsArePlacedFromTheirSlotsWithTheirLooks) {

@@ -55,6 +55,29 @@ public:
         return false;
     }
 
+    // Sends a party led by `id` to explore the first closed tile of an open area that nobody
+    // explores; false when the person already leads one, or no tile or formation is left.
+    bool Explore(int16_t id) {
+        clsMngKingdom& kingdom = session_.Kingdom();
+        clsMngHuman& people = session_.People();
+        if (session_.Battle().UnitGetClass(id) != nullptr) return false;
+        for (int16_t area = 1; area <= 10; ++area) {
+            if (!kingdom.CheckAreaOpen(area)) continue;
+            for (int16_t row = 1; row <= 5; ++row) {
+                for (int16_t col = 1; col <= 8; ++col) {
+                    if (kingdom.GetTileOpen(area, row, col) || people.GetHumanIDASTile(area, row, col)) continue;
+                    const std::string tile =
+                        std::to_string(area) + ":" + std::to_string(row) + ":" + std::to_string(col);
+                    if (!SendParty(id)) return false;
+                    people.AddAction(id, 3, tile);
+                    kingdom.ResearchArea(tile, party_line_);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
 private:
     static constexpr std::array<int32_t, 6> kRotation = {1, 2, 5, 4, 3, 6};
 
@@ -123,27 +146,6 @@ private:
             items.SelectTech(technology.PropID(), false);
             return;
         }
-    }
-
-    bool Explore(int16_t id) {
-        clsMngKingdom& kingdom = session_.Kingdom();
-        clsMngHuman& people = session_.People();
-        if (session_.Battle().UnitGetClass(id) != nullptr) return false;
-        for (int16_t area = 1; area <= 10; ++area) {
-            if (!kingdom.CheckAreaOpen(area)) continue;
-            for (int16_t row = 1; row <= 5; ++row) {
-                for (int16_t col = 1; col <= 8; ++col) {
-                    if (kingdom.GetTileOpen(area, row, col) || people.GetHumanIDASTile(area, row, col)) continue;
-                    const std::string tile =
-                        std::to_string(area) + ":" + std::to_string(row) + ":" + std::to_string(col);
-                    if (!SendParty(id)) return false;
-                    people.AddAction(id, 3, tile);
-                    kingdom.ResearchArea(tile, party_line_);
-                    return true;
-                }
-            }
-        }
-        return false;
     }
 
     bool Hunt(int16_t id) {
