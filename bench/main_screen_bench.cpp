@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "controls/control_services.h"
+#include "dialogs/message_dialogs.h"
 #include "foundation/image_store.h"
 #include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
@@ -48,9 +49,12 @@ private:
     testing::RecordingSoundBackend sound_backend_;
     clsMngSound sound_{sound_backend_};
     clsMngImage images_;
+    controls::clsGGVer2Headers headers_;
+    clsMSG dialogs_{tree_.Root(), DialogServices{services_, images_, sound_, headers_}};
     std::unique_ptr<HeadlessGame> game_ = std::make_unique<HeadlessGame>(5);
     MainSceneParts parts_ = PlaceMainSceneParts(tree_.Root(), services_);
-    clsMain main_{parts_, game_->Session(), images_, sound_, fonts_};
+    clsMain main_{parts_, MainScreenServices{game_->Session(), dialogs_, sound_, clock_, pump_, nullptr}, images_,
+                  fonts_};
     platform::Surface framebuffer_{800, 600};
 };
 

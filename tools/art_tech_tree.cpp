@@ -330,7 +330,9 @@ void DrawTechLines(Layer& layer, const std::vector<TechTile>& tiles, const Paint
         layer.Unclip();
     };
     for (const auto& [tip_at, arrival] : arrivals) {
-        const auto [tip, y] = tip_at;
+        // Plain copies: clang before 16 (the fuzz build's) cannot capture structured bindings.
+        const double tip = tip_at.first;
+        const double y = tip_at.second;
         const double dir = arrival.direction;
         const auto head = [&](double grow) {
             return Polygon({{tip - (6 + grow) * dir, y - 3.5 - grow}, {tip + grow * dir, y}, {tip - (6 + grow) * dir, y + 3.5 + grow}});

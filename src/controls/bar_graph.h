@@ -41,9 +41,8 @@ public:
     // Drops the hover look and redraws; raises nothing and leaves the mouse capture alone.
     void MouseLeave();
     // Copies and tints the layers again from the host's picture, draws the frame and redraws;
-    // the selection ring keeps its old colours. (It hides Node::Refresh, which a control never
-    // needs on its own window.)
-    void Refresh();
+    // the selection ring keeps its old colours.
+    void Refresh() override;
 
     int32_t FontColor() const { return font_color_; }
     void FontColor(int32_t v) { font_color_ = v; }

@@ -13,8 +13,9 @@
 // pictures the control makes are std::unique_ptr<Surface> members.
 //
 // Placing: the host makes a control with PlaceControl<T>(host_node, services, name, bounds), after
-// which its node tree owns it; then it calls InitProperties (a control placed new) or
-// ReadProperties (from the stored layout), sets it up and asks it to draw.
+// which its node tree owns it; then it calls InitProperties (a control placed new: the one
+// defaults step every control has) or ReadProperties (from the stored layout), sets it up and
+// asks it to draw.
 //
 // Events: a control reports to its host through public std::function members named On<Event>
 // (OnClick, OnMouseLeave, OnSound, ...), so an operation and an event may share a name
@@ -56,15 +57,17 @@ public:
     Control& operator=(const Control&) = delete;
     ~Control() override;
 
-    // Hide or show the control's window and Disp.
-    void HIDE();
-    void SHOW();
+    // Hide or show the control's window and Disp; a control showing more (a thumb) adds to it.
+    virtual void HIDE();
+    virtual void SHOW();
     // Disp's window and device context.
     platform::Node& hWnd() { return *disp_; }
     platform::Surface& HDC() { return disp_->Picture(); }
 
     // The persisted properties (property_bag.h); a control that persists nothing keeps these empty.
-    virtual void InitProperties() {}
+    // A control placed new takes the values a stored layout lacking every key gives, unless its
+    // own InitProperties says otherwise.
+    virtual void InitProperties() { ReadProperties(PropertyBag()); }
     virtual void ReadProperties(const PropertyBag& /*bag*/) {}
     virtual void WriteProperties(PropertyBag& /*bag*/) const {}
 

@@ -605,7 +605,7 @@ void ctrGraphicalGridVer2::DrawCellText(Surface& dc, const std::string& text, Re
 
 // ---- Snapshot.
 
-Surface& ctrGraphicalGridVer2::HDC() {
+Surface& ctrGraphicalGridVer2::TakeSnapshot() {
     const Surface& disp = Disp().Picture();
     snapshot_ = std::make_unique<Surface>(disp.Width(), disp.Height());
     BitBlt(*snapshot_, 0, 0, disp.Width(), disp.Height(), disp, 0, 0);

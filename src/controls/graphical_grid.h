@@ -164,8 +164,8 @@ public:
     void ReLoad(const platform::Surface* HDCImage);
     // Moves the grid; its place in the host is its place in the background. Draws nothing new.
     void SetMove(int32_t pLeft, int32_t pTop, bool blRefresh = false);
-    void HIDE();
-    void SHOW();
+    void HIDE() override;
+    void SHOW() override;
 
     // ---- Data, selection and checking.
     int16_t Rows() const { return layout_.DataRows; }
@@ -190,9 +190,9 @@ public:
     void SetValue(int16_t pRow, int16_t pCol, std::string Value);
 
     // ---- Snapshot for composing the picture under a dialog: Disp's picture with the thumb. The
-    // grid keeps it until HDCDelete or the next HDC. (Not the base's Disp device context.)
-    platform::Surface& HDC();
-    void HDCDelete() { snapshot_.reset(); }
+    // grid keeps it until DropSnapshot or the next TakeSnapshot.
+    platform::Surface& TakeSnapshot();
+    void DropSnapshot() { snapshot_.reset(); }
     const platform::Surface* Snapshot() const { return snapshot_.get(); }
 
     // ---- The wheel, through the subclassing service while the pointer is over the rows.

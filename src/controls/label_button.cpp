@@ -199,10 +199,6 @@ void ctrGraphicalLabelLite::DispKeyPress(uint32_t character) {
     }
 }
 
-void ctrGraphicalLabelLite::InitProperties() {
-    ReadProperties(PropertyBag());
-}
-
 void ctrGraphicalLabelLite::ReadProperties(const PropertyBag& bag) {
     semi_trans_ = bag.ReadInt32("SemiTransColor", 5);
     mouse_move_semi_trans_color_ = bag.ReadInt32("MouseMoveSemiTransColor", 6);

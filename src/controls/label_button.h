@@ -41,8 +41,7 @@ public:
     void BackImageCopy(const platform::Surface& pImage, int16_t pLeft, int16_t pTop);
     void ReLoad(const platform::Surface& lngBackImage);
     // Re-copies the background and re-tints the four looks without resizing, then draws.
-    // (It hides Node::Refresh, which a control never needs on its own window.)
-    void Refresh();
+    void Refresh() override;
     // Drops the hover look; the mouse capture is left alone.
     void MouseLeave();
     // Draws the current look, frame and caption. The text has no influence; the button passes
@@ -89,7 +88,6 @@ public:
     bool SelectFix() const { return select_fix_; }
     void SelectFix(bool v) { select_fix_ = v; }
 
-    void InitProperties() override;
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
 

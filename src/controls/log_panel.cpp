@@ -130,7 +130,7 @@ void ctrGraphicalMSG::Refresh() {
     PaintText();
 }
 
-Surface& ctrGraphicalMSG::HDC() {
+Surface& ctrGraphicalMSG::TakeSnapshot() {
     hdcSnapshot_ = CreateMemoryDC(ClampTo<int16_t>(W()), ClampTo<int16_t>(H()));
     platform::BitBlt(*hdcSnapshot_, 0, 0, W(), H(), Disp().Picture(), 0, 0);
     if (ScrollShown_) {
@@ -140,7 +140,7 @@ Surface& ctrGraphicalMSG::HDC() {
     return *hdcSnapshot_;
 }
 
-void ctrGraphicalMSG::HDCDelete() { hdcSnapshot_.reset(); }
+void ctrGraphicalMSG::DropSnapshot() { hdcSnapshot_.reset(); }
 
 // ---- Text -------------------------------------------------------------------------------------
 

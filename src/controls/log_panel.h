@@ -45,7 +45,7 @@ public:
 
     // Hide or show the panel with its thumb; SHOW(true) also brings the panel in front of its
     // host's other windows.
-    void HIDE();
+    void HIDE() override;
     void SHOW(bool blZOrder);
     // Moves and sizes the panel, takes its background from the stored picture at the new place
     // and repaints.
@@ -57,10 +57,11 @@ public:
     // Empties the panel: the text, its rows, the scroll position and the thumb are gone.
     void Clear();
     // Takes the background again from the stored picture and repaints.
-    void Refresh();
-    // A copy of what the panel shows, thumb included, kept until HDCDelete or the next HDC.
-    platform::Surface& HDC();
-    void HDCDelete();
+    void Refresh() override;
+    // A copy of what the panel shows, thumb included, kept until DropSnapshot or the next
+    // TakeSnapshot.
+    platform::Surface& TakeSnapshot();
+    void DropSnapshot();
 
     const std::string& Text() const { return text_; }
     // Replaces the text and repaints.

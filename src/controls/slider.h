@@ -30,7 +30,6 @@ class ctrGraphicalSlider final : public Control {
 public:
     ctrGraphicalSlider(const ControlServices& services, std::string name, platform::Rect bounds);
 
-    // A slider placed new keeps the values it is made with: no arrows and no frame.
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) const override;
 
@@ -124,16 +123,17 @@ private:
     void Click();
     void Tick();
 
-    // Persisted, with the values of a slider made new.
+    // Persisted, with the defaults of a stored layout lacking them, which a slider placed new
+    // takes too.
     int16_t SliderWidth_ = 10;
     int32_t Mix_ = 0;
     int32_t Max_ = 100;
     bool Enabled_ = true;
     int16_t TP_ = 50;
     int32_t TransColor_ = 4;  // Black
-    int32_t FrameColor_ = 0;
-    bool UpDown_ = false;
-    int16_t FrameWidth_ = 0;
+    int32_t FrameColor_ = 1;  // Gold
+    bool UpDown_ = true;
+    int16_t FrameWidth_ = 1;
     int32_t SmallChange_ = 1;
     int32_t LargeChange_ = 10;
 

@@ -29,8 +29,14 @@ enum class Look {
     // black rows and sea-green bars.
     ListGrid,
     MessageGrid,
-    // Sliders: gold frame and track with arrows, one step per click.
+    // Sliders. CountSlider: gold frame and track with arrows, one step per click. PanelSlider:
+    // black at 50 per cent without a frame, arrows of one step, ten per click on the track (the
+    // auto-sell panel).
     CountSlider,
+    PanelSlider,
+    // Check boxes. SwitchBox: one of a pair that works as a two-way switch: silver caption, white
+    // outline, and a box that is on ignores clicks.
+    SwitchBox,
 };
 
 // Applies a look to a control placed with its defaults. A look meant for another kind of control

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace ruvo::platform {
 
@@ -99,7 +100,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->Attach(tree_);
     const size_t at = child->top_most_ ? children_.size() : FirstTopMostIndex();
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
-    Refresh();
+    Invalidate();
     return added;
 }
 
@@ -114,7 +115,7 @@ void Node::RemoveChild(Node& child) {
     std::unique_ptr<Node> removed = std::move(*it);
     children_.erase(it);
     removed.reset();
-    Refresh();
+    Invalidate();
 }
 
 Node* Node::FindChild(std::string_view name) const {
@@ -151,7 +152,7 @@ void Node::Move(const Rect& bounds) {
         picture_ = std::move(resized);
     }
     bounds_ = bounds;
-    Refresh();
+    Invalidate();
 }
 
 Point Node::WindowOrigin() const {
@@ -188,7 +189,7 @@ void Node::Restack(bool to_front) {
         at = top_most_ ? band_start : 0;
     }
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
-    Refresh();
+    Invalidate();
 }
 
 void Node::BringToFront() { Restack(true); }
@@ -203,7 +204,7 @@ void Node::TopMost(bool on) {
 void Node::Visible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
-    Refresh();
+    Invalidate();
 }
 
 bool Node::Shown() const {
@@ -228,22 +229,62 @@ bool Node::EffectivelyEnabled() const {
     return true;
 }
 
-void Node::Refresh() {
+void Node::Refresh() { Invalidate(); }
+
+void Node::Invalidate() {
     if (tree_ != nullptr) tree_->MarkDirty();
+}
+
+void Node::RoundCorners(int ellipse_width, int ellipse_height) {
+    corner_ellipse_ = {std::max(ellipse_width, 0), std::max(ellipse_height, 0)};
+    Invalidate();
+}
+
+bool Node::InShape(Point local) const {
+    if (local.x < 0 || local.y < 0 || local.x >= bounds_.w || local.y >= bounds_.h) return false;
+    const double rx = std::min(corner_ellipse_.x, bounds_.w) / 2.0;
+    const double ry = std::min(corner_ellipse_.y, bounds_.h) / 2.0;
+    if (rx <= 0 || ry <= 0) return true;
+    // The pixel's centre against the corner ellipse whose quarter it lies in, if any.
+    const double cx = local.x + 0.5;
+    const double cy = local.y + 0.5;
+    const double ex = cx < rx ? rx : (cx > bounds_.w - rx ? bounds_.w - rx : cx);
+    const double ey = cy < ry ? ry : (cy > bounds_.h - ry ? bounds_.h - ry : cy);
+    const double nx = (cx - ex) / rx;
+    const double ny = (cy - ey) / ry;
+    return nx * nx + ny * ny <= 1.0;
 }
 
 void Node::DrawTo(Surface& dst, int dx, int dy, const Rect& clip) const {
     const Rect area = Intersect(clip, {dx, dy, bounds_.w, bounds_.h});
     if (area.w == 0 || area.h == 0) return;
+    // A shaped node keeps what lies under its cut corners: those pixels are put back afterwards.
+    std::vector<std::pair<Point, Pixel>> outside;
+    if (corner_ellipse_.x > 0 && corner_ellipse_.y > 0) {
+        const int corner_w = std::min(corner_ellipse_.x, bounds_.w);
+        const int corner_h = std::min(corner_ellipse_.y, bounds_.h);
+        for (const int top : {0, bounds_.h - corner_h}) {
+            for (const int left : {0, bounds_.w - corner_w}) {
+                for (int y = top; y < top + corner_h; ++y) {
+                    for (int x = left; x < left + corner_w; ++x) {
+                        if (area.Contains(dx + x, dy + y) && !InShape({x, y})) {
+                            outside.push_back({{dx + x, dy + y}, dst.Get(dx + x, dy + y)});
+                        }
+                    }
+                }
+            }
+        }
+    }
     // Every picture is opaque: whatever lies under the topmost shown child that covers the whole
     // area never reaches the window. The scenes are stacked screens, so most frames draw one.
     auto first = children_.begin();
     bool covered = false;
     for (auto child = children_.end(); child != children_.begin() && !covered;) {
         --child;
-        if (!(*child)->visible_) continue;
-        // What the child paints: its rectangle, as far as its picture reaches.
         const Node& node = **child;
+        // A shaped child leaves its cut corners to what lies below it.
+        if (!node.visible_ || (node.corner_ellipse_.x > 0 && node.corner_ellipse_.y > 0)) continue;
+        // What the child paints: its rectangle, as far as its picture reaches.
         const Rect at{dx + node.bounds_.x, dy + node.bounds_.y,
                       node.picture_ ? std::min(node.bounds_.w, node.picture_->Width()) : node.bounds_.w,
                       node.picture_ ? std::min(node.bounds_.h, node.picture_->Height()) : node.bounds_.h};
@@ -261,6 +302,7 @@ void Node::DrawTo(Surface& dst, int dx, int dy, const Rect& clip) const {
     for (auto child = first; child != children_.end(); ++child) {
         if ((*child)->visible_) (*child)->DrawTo(dst, dx + (*child)->bounds_.x, dy + (*child)->bounds_.y, area);
     }
+    for (const auto& [at, pixel] : outside) dst.Set(at.x, at.y, pixel);
 }
 
 void Node::SetCapture() {
@@ -384,7 +426,7 @@ Node* NodeTree::HitTest(Point at) {
         Node* next = nullptr;
         for (auto it = node->children_.rbegin(); it != node->children_.rend(); ++it) {
             Node& child = **it;
-            if (child.visible_ && child.bounds_.Contains(local.x, local.y)) {
+            if (child.visible_ && child.InShape({local.x - child.bounds_.x, local.y - child.bounds_.y})) {
                 next = &child;
                 break;
             }

@@ -113,10 +113,19 @@ public:
     // scenes) shows white and holds no pixels.
     Surface& Picture();
     const Surface& Picture() const;
-    // Asks the window to show the changed picture at the next pump; call it after drawing.
-    void Refresh();
+    // Asks the window to show the changed picture at the next pump; call it after drawing. A
+    // control that keeps a copy of its host's background takes it again and redraws first.
+    virtual void Refresh();
+    // Only the first half: the window shows the node's picture as it is at the next pump.
+    void Invalidate();
+    // Gives the node a rounded-rectangle shape, corner ellipses of the given size, as a window
+    // region does: the corners outside it are neither drawn nor hit by the mouse.
+    void RoundCorners(int ellipse_width, int ellipse_height);
+    // True when the point, in this node's pixels, lies inside its rectangle and its shape.
+    bool InShape(Point local) const;
+
     // Draws the node and its visible descendants with its top-left corner at (dx, dy) of dst,
-    // touching only pixels inside clip.
+    // touching only pixels inside clip (and inside the node's shape).
     void DrawTo(Surface& dst, int dx, int dy, const Rect& clip) const;
 
     // Mouse capture and keyboard focus; they do nothing while the node is detached.
@@ -173,6 +182,7 @@ private:
     bool top_most_ = false;
     bool overlay_ = false;
     std::string overlay_tag_;
+    Point corner_ellipse_;  // 0 x 0: a plain rectangle
     WindowProcedure procedure_;
     std::shared_ptr<Node*> self_;
     std::vector<std::unique_ptr<Node>> children_;

@@ -191,8 +191,11 @@ bool WriteProfileSection(const std::filesystem::path& file, std::string_view sec
         } else if (block == Block::Other) {
             emit(line.raw);
         } else if (line.kind == LineKind::Unreadable) {
-            emit(line.raw);  // in the replaced block, after the new lines
-            trailing_blanks = 0;
+            // In the replaced block after the new lines, with the blank lines just before it, as
+            // the next write finds them: a later block's line that follows the replaced one joins
+            // it once the later header is gone, and must not lose those blank lines then.
+            for (; trailing_blanks > 0; --trailing_blanks) emit("");
+            emit(line.raw);
         } else if (block == Block::Replaced) {
             trailing_blanks = line.kind == LineKind::Blank ? trailing_blanks + 1 : 0;
         }

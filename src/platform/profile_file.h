@@ -24,9 +24,10 @@
 // - Replaces every line of that section's first block, comments included, with the given lines,
 //   keeping its header line and the blank lines that end the block (the spacing before the next
 //   section); later blocks of the same name are removed. Unreadable lines are kept where they are
-//   (in the replaced block after the new lines), so nothing the game cannot read is lost. A missing
-//   section is appended at the end, a missing file is created. Every other line of the file is
-//   kept byte for byte.
+//   (in the replaced block after the new lines, each with the blank lines just before it), so
+//   nothing the game cannot read is lost and writing the same lines again changes no byte. A
+//   missing section is appended at the end, a missing file is created. Every other line of the
+//   file is kept byte for byte.
 // - Empty lines given are skipped. A line or name with a CR, LF or NUL, a name with "]", or a text
 //   with no CP932 code makes the write fail: whatever reading returns can be written.
 // - The new file is written to a temporary file in the same folder, flushed to disk and renamed

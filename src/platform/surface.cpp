@@ -207,7 +207,9 @@ void DrawPenSegment(Surface& dst, int x1, int y1, int x2, int y2, Pixel pixel, i
         return;
     }
 
-    // Slanted lines are one pixel wide: Bresenham from the start point, stopping before the end.
+    // Slanted lines: Bresenham from the start point, stopping before the end. A wide pen paints
+    // pen_width pixels at each step, below a line that runs more across than down and to the
+    // right of a steeper one.
     const int step_x = x2 > x1 ? 1 : -1;
     const int step_y = y2 > y1 ? 1 : -1;
     const int run_x = std::abs(x2 - x1);
@@ -217,7 +219,7 @@ void DrawPenSegment(Surface& dst, int x1, int y1, int x2, int y2, Pixel pixel, i
     if (run_x >= run_y) {
         int error = run_x / 2;
         for (int i = 0; i < run_x; ++i) {
-            dst.Set(x, y, pixel);
+            dst.Fill({x, y, 1, pen_width}, pixel);
             x += step_x;
             error -= run_y;
             if (error < 0) {
@@ -228,7 +230,7 @@ void DrawPenSegment(Surface& dst, int x1, int y1, int x2, int y2, Pixel pixel, i
     } else {
         int error = run_y / 2;
         for (int i = 0; i < run_y; ++i) {
-            dst.Set(x, y, pixel);
+            dst.Fill({x, y, pen_width, 1}, pixel);
             y += step_y;
             error -= run_x;
             if (error < 0) {

@@ -84,7 +84,8 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
                 int sw, int sh, RasterOp op = RasterOp::Copy);
 
 // A pen line from (x1, y1) to (x2, y2): the start point is painted, the end point is not.
-// Width 0 or less draws nothing; wider pens widen axis-aligned lines (the only wide ones used).
+// Width 0 or less draws nothing. A wider pen widens a line downwards when it runs at least as far
+// across as down (a horizontal one included), else to the right.
 void DrawPenSegment(Surface& dst, int x1, int y1, int x2, int y2, Pixel pixel, int pen_width);
 
 // The two picture formats the game's archives hold.

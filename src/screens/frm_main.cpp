@@ -13,6 +13,7 @@
 #include "foundation/picture_bytes.h"
 #include "dialogs/list_columns.h"
 #include "game/game_settings.h"
+#include "screens/scene_modes.h"
 #include "screens/window_position.h"
 
 namespace ruvo {
@@ -78,7 +79,7 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
     GLContinue_->OnClick = [this] { GLContinue_Click(); };
 
     GMSGTurn_ = &controls::PlaceControl<controls::ctrGraphicalMSG>(picTurn_, services_, "GMSGTurn", kTurnReportRect);
-    GMSGTurn_->ReadProperties(controls::PropertyBag());
+    GMSGTurn_->InitProperties();
     GMSGTurn_->VerticalAlignment(3);
     GMSGTurn_->FontSize(12);
     GMSGTurn_->FontColor(kWhite);
@@ -159,7 +160,7 @@ bool frmMain::RunStartup() {
     GGraph_->SHOW();
     strProcessCaption = "画像データ読み込み";
     if (!cLoadData->LoadImage()) return false;
-    BuildTerrainMask();
+    BuildTerrainMask(*globals_.cMngImage);
     strProcessCaption = "音楽データ読み込み";
     blLoaded = cLoadData->LoadSound();
     if (!blLoaded) return false;
@@ -173,13 +174,14 @@ bool frmMain::RunStartup() {
     BuildListColumns(*globals_.cGGVer2Headers, *globals_.cMngImage);
 
     // The scenes, the bar stepping after each: start 1, main 2, technology 3, area 4, turn 5,
-    // system 6. The technology and area screens are not part of the game yet; their steps still
-    // count, so the bar ends full.
+    // system 6.
     BuildStartScene();
     StepProgress(1);
     BuildMainScene();
     StepProgress(2);
+    BuildTechScene();
     StepProgress(3);
+    BuildAreaScene();
     StepProgress(4);
     BuildTurnScene();
     StepProgress(5);
@@ -211,8 +213,13 @@ void frmMain::StepProgress(int16_t value) {
 }
 
 void frmMain::WireMessageDialogs() {
-    cMSG_ = std::make_unique<clsMSG>(PlaceMessageDialog(window_.Tree().Root(), services_), services_,
-                                     *globals_.cGGVer2Headers, *globals_.cMngImage, *globals_.cMngSound);
+    const DialogServices dialogs{services_, *globals_.cMngImage, *globals_.cMngSound, *globals_.cGGVer2Headers};
+    cMSG_ = std::make_unique<clsMSG>(window_.Tree().Root(), dialogs);
+    if (list_windows_ == nullptr) {
+        own_list_windows_ = std::make_unique<ListWindows>(
+            ListContext{window_.Tree().Root(), dialogs, *globals_.managers, *globals_.cIni});
+        list_windows_ = own_list_windows_.get();
+    }
 }
 
 void frmMain::BuildStartScene() {
@@ -229,11 +236,31 @@ void frmMain::BuildMainScene() {
     picMain_ = &parts.picMain;
     GMSGLOG_ = &parts.GMSGLOG;
     GMSGLOG_->OnClick = [this] { CloseLog(); };
-    cMain_ = std::make_unique<clsMain>(parts, *globals_.managers, *globals_.cMngImage, *globals_.cMngSound, fonts_);
+    const MainScreenServices services{*globals_.managers, *cMSG_, *globals_.cMngSound, window_.GetClock(), pump_,
+                                      list_windows_};
+    cMain_ = std::make_unique<clsMain>(parts, services, *globals_.cMngImage, fonts_);
     cMain_->OnTurn = [this] { cMain_Turn(); };
+    cMain_->OnShowTech = [this] { cTech_->SHOW(); };
+    cMain_->OnGotoArea = [this](const std::string& AreaName) { cArea_->Move(AreaName); };
     cMain_->OnShowLOG = [this](const std::string& strLOG) { cMain_ShowLOG(strLOG); };
     cMain_->OnShowSystem = [this](const std::string& Target) { cSystem_->SHOW(Target); };
     cMain_->SetLoad();
+}
+
+void frmMain::BuildTechScene() {
+    cTech_ = std::make_unique<clsTech>(
+        PlaceTechScene(window_.Tree().Root(), services_),
+        TechSceneServices{globals_.managers->Items(), *globals_.cMngImage, *globals_.cMngSound, fonts_});
+    cTech_->OnReturnMain = [this] { cTech_ReturnMain(); };
+    cTech_->SetLoad();
+}
+
+void frmMain::BuildAreaScene() {
+    cArea_ = std::make_unique<clsMngArea>(PlaceAreaScene(window_.Tree().Root(), services_),
+                                          AreaSceneServices{*globals_.managers, *globals_.cMngImage,
+                                                            *globals_.cMngSound, fonts_, *cMSG_, list_windows_});
+    cArea_->OnGotoHome = [this] { cMain_->SHOW("area"); };
+    cArea_->SetLoad();
 }
 
 void frmMain::BuildSystemScene() {
@@ -343,16 +370,6 @@ void frmMain::LoadSettings() {
     sound.SEVolume(settings.Whole("SEVolume"));
 }
 
-void frmMain::BuildTerrainMask() {
-    clsMngImage& images = *globals_.cMngImage;
-    const int32_t width = images.GetImageWidth("地形一覧");
-    const int32_t height = images.GetImageHeight("地形一覧");
-    auto darkened = CreateMemoryDC(static_cast<int16_t>(width), static_cast<int16_t>(height));
-    platform::BitBlt(*darkened, 0, 0, width, height, images.GetImageHDC("地形一覧"), 0, 0);
-    TintDC(*darkened, 0x000000, 50);
-    images.AddImage("地形一覧mask", std::move(darkened), width, height);
-}
-
 void frmMain::ShowPhase(const std::string& caption) {
     // The label shows its text over the title picture, read back from the title where it sits.
     platform::Surface& label = lblProcess_.Picture();
@@ -383,12 +400,13 @@ void frmMain::GLStart_Click() {
 
 void frmMain::GLContinue_Click() {
     picTitle_.Enabled(false);
-    cSystem_->SHOW("title");
+    cSystem_->SHOW(kSystemFromTitle);
     GLContinue_->MouseLeave();
 }
 
 void frmMain::cStart_GameStart() {
     globals_.cMngSound->SoundPlay("bgm1");
+    cArea_->Init();
     cMain_->Init();
     // The opening text starts both logs of the new game.
     const std::string& opening = cStart_->GetOpening();
@@ -399,8 +417,15 @@ void frmMain::cStart_GameStart() {
 void frmMain::cSystem_GameStart() {
     // A loaded game starts with empty logs.
     globals_.cMngSound->SoundPlay("bgm1");
+    cArea_->Init();
     cMain_->Init();
     cMain_->SHOW("all");
+}
+
+void frmMain::cTech_ReturnMain() {
+    // The research bar shows the queue as the tree left it.
+    cMain_->DrawTech();
+    cMain_->SHOW("");
 }
 
 void frmMain::cSystem_GotoTitle() {
@@ -419,13 +444,15 @@ void frmMain::ShowTitle() {
     picTitle_.BringToFront();
 }
 
-// The area screen, which also shows opened tiles and revealed materials, is not part of the game
-// yet: only the main screen's minimap answers a notice.
-void frmMain::DiscoveryArea(std::string_view area_name) { cMain_->DiscoveryArea(area_name); }
+// An opened area is announced to the main screen before the area screen.
+void frmMain::DiscoveryArea(std::string_view area_name) {
+    cMain_->DiscoveryArea(area_name);
+    cArea_->DiscoveryArea(area_name);
+}
 
-void frmMain::OpenTile(int16_t /*area*/, int16_t /*row*/, int16_t /*col*/) {}
+void frmMain::OpenTile(int16_t area, int16_t row, int16_t col) { cArea_->OpenTile(area, row, col); }
 
-void frmMain::DiscoveryMaterial(int16_t /*material_id*/) {}
+void frmMain::DiscoveryMaterial(int16_t material_id) { cArea_->DiscoveryMaterial(material_id); }
 
 void frmMain::cMain_Turn() {
     // No moving or minimising the window while the week runs; the flag comes back however the

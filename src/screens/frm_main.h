@@ -22,6 +22,9 @@
 #include "controls/control_services.h"
 #include "controls/label_button.h"
 #include "controls/log_panel.h"
+#include "dialogs/list_dispatcher.h"
+#include "dialogs/list_windows.h"
+#include "dialogs/message_dialogs.h"
 #include "foundation/random_source.h"
 #include "game/turn.h"
 #include "platform/font_library.h"
@@ -29,12 +32,13 @@
 #include "platform/game_window.h"
 #include "platform/message_box.h"
 #include "platform/program_paths.h"
+#include "screens/area_scene.h"
 #include "screens/globals.h"
 #include "screens/main_scene.h"
-#include "screens/message_dialogs.h"
 #include "screens/save_slots.h"
 #include "screens/start_scene.h"
 #include "screens/system_screen.h"
+#include "screens/tech_scene.h"
 #include "screens/turn_scene.h"
 
 namespace ruvo {
@@ -65,6 +69,10 @@ public:
 
     bool Loaded() const { return blLoaded; }
 
+    // Other list windows for the main screen's and the area screen's commands (a test's); handed
+    // over before Form_Load. Without them the window opens the game's own.
+    void SetListWindows(ListCommands& lists) { list_windows_ = &lists; }
+
     // The managers' notices, passed on to the screens that show the maps.
     void DiscoveryArea(std::string_view area_name) override;
     void OpenTile(int16_t area, int16_t row, int16_t col) override;
@@ -83,6 +91,8 @@ public:
     controls::ctrGraphicalMSG& GMSGLOG() { return *GMSGLOG_; }
     platform::Node& picMain() { return *picMain_; }
     clsMain& cMain() { return *cMain_; }
+    clsTech& cTech() { return *cTech_; }
+    clsMngArea& cArea() { return *cArea_; }
     clsSystem& cSystem() { return *cSystem_; }
     clsStart& cStart() { return *cStart_; }
     clsTurn& cTurn() { return *cTurn_; }
@@ -94,10 +104,11 @@ private:
     void DrawTitleScreen();
     void LoadSettings();
     void SaveSettings();
-    void BuildTerrainMask();
     void WireMessageDialogs();
     void BuildStartScene();
     void BuildMainScene();
+    void BuildTechScene();
+    void BuildAreaScene();
     void BuildSystemScene();
     void BuildTurnScene();
     void ShowPhase(const std::string& caption);
@@ -110,6 +121,7 @@ private:
     void GLContinue_Click();
     void cStart_GameStart();
     void cSystem_GameStart();
+    void cTech_ReturnMain();
     void cSystem_GotoTitle();
     void cSystem_GameEnd();
     void cTurn_AutoSave();
@@ -142,9 +154,13 @@ private:
     platform::Node* picMain_ = nullptr;
     controls::ctrGraphicalMSG* GMSGLOG_ = nullptr;
 
+    ListCommands* list_windows_ = nullptr;
+    std::unique_ptr<ListWindows> own_list_windows_;
     std::unique_ptr<clsMSG> cMSG_;
     std::unique_ptr<clsStart> cStart_;
     std::unique_ptr<clsMain> cMain_;
+    std::unique_ptr<clsTech> cTech_;
+    std::unique_ptr<clsMngArea> cArea_;
     std::unique_ptr<clsSystem> cSystem_;
     std::unique_ptr<TurnScene> turn_scene_;
     std::unique_ptr<clsTurn> cTurn_;

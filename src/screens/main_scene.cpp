@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include "dialogs/dialog_frame.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
 #include "platform/text_layout.h"
@@ -97,14 +98,16 @@ constexpr std::array<std::string_view, 7> kMainMenu = {"人事", "建設", "倉�
 
 }  // namespace
 
-clsMain::clsMain(const MainSceneParts& parts, GameSession& session, const clsMngImage& images, clsMngSound& sound,
+clsMain::clsMain(const MainSceneParts& parts, const MainScreenServices& services, const clsMngImage& images,
                  platform::FontLibrary& fonts)
     : parts_(parts),
-      session_(session),
+      session_(services.session),
       images_(images),
-      sound_(sound),
+      sound_(services.sound),
       fonts_(fonts),
-      cPrice(session.Items(), images, fonts) {
+      cMSG_(services.dialogs),
+      cPrice(services.session.Items(), images, fonts),
+      menu_(*this, services) {
     parts_.picMainMap.Move({640, 40, 150, 100});
     cMap.SetPicture(parts_.picMainMap);
     parts_.picMainPrice.Move({287, 420, 500, 150});
@@ -115,11 +118,14 @@ clsMain::clsMain(const MainSceneParts& parts, GameSession& session, const clsMng
     parts_.GISubMenu.OnSound = [this](ControlSoundKind kind) { sound_.GControlPlay(static_cast<int32_t>(kind)); };
     parts_.GISubMenu.OnMouseMove = [this](int16_t index, const std::string&) { ISubMenu_MouseMove(index); };
     parts_.GISubMenu.OnMouseLeave = [this] { ISubMenu_MouseLeave(); };
+    parts_.GISubMenu.OnClick = [this](int16_t, const std::string& keyword) { ISubMenu_Click(keyword); };
     parts_.GBMain.OnClick = [this] { NextTurn_Click(); };
     cMap.OnMove = [this](const std::string& name) { cMap_Move(name); };
     cMap.OnLeave = [this] { cMap_Leave(); };
+    cMap.OnClick = [this](const std::string& name) { cMap_Click(name); };
     cPrice.OnMove = [this](int16_t row, int16_t col) { cPrice_Move(row, col); };
     cPrice.OnLeave = [this] { cPrice_Leave(); };
+    cPrice.OnClick = [this](int16_t row, int16_t col) { cPrice_Click(row, col); };
 }
 
 clsMain::~clsMain() {
@@ -129,6 +135,7 @@ clsMain::~clsMain() {
     parts_.GISubMenu.OnSound = nullptr;
     parts_.GISubMenu.OnMouseMove = nullptr;
     parts_.GISubMenu.OnMouseLeave = nullptr;
+    parts_.GISubMenu.OnClick = nullptr;
     parts_.GBMain.OnClick = nullptr;
 }
 
@@ -467,12 +474,34 @@ void clsMain::ISubMenu_MouseLeave() {
     parts_.picMain.Refresh();
 }
 
+void clsMain::ISubMenu_Click(const std::string& Keyword) {
+    menu_.Run(Keyword);
+    // Whatever the command was: the tip line empty, the sub-menu hidden, no list window left.
+    ISubMenu_MouseLeave();
+    parts_.GISubMenu.HIDE();
+    if (platform::NodeTree* tree = parts_.picMain.Tree()) tree->CloseOverlays(kListOverlayTag);
+}
+
 void clsMain::NextTurn_Click() {
     parts_.picMain.Enabled(false);
     if (OnTurn) OnTurn();
 }
 
-// ---- Minimap and price panel hover -------------------------------------------------------------
+// ---- The screen's events, raised for the menu's commands ---------------------------------------
+
+void clsMain::ShowTech() {
+    if (OnShowTech) OnShowTech();
+}
+
+void clsMain::ShowLOG(const std::string& strLOG) {
+    if (OnShowLOG) OnShowLOG(strLOG);
+}
+
+void clsMain::ShowSystem(std::string_view Target) {
+    if (OnShowSystem) OnShowSystem(std::string(Target));
+}
+
+// ---- Minimap and price panel -------------------------------------------------------------------
 
 void clsMain::RestoreStrip(const platform::Rect& strip, const std::string& picture, int left, int top) {
     platform::BitBlt(parts_.picMain.Picture(), strip.x, strip.y, strip.w, strip.h, images_.GetImageHDC(picture), left, top);
@@ -489,6 +518,13 @@ void clsMain::cMap_Leave() {
     parts_.picMain.Refresh();
 }
 
+void clsMain::cMap_Click(const std::string& AreaName) {
+    // The capital is this screen.
+    if (AreaName == kCapitalAreaName) return;
+    parts_.picMain.Enabled(false);
+    if (OnGotoArea) OnGotoArea(AreaName);
+}
+
 void clsMain::cPrice_Move(int16_t Row, int16_t Col) {
     sound_.SoundPlay("mousemove");
     const clsMngItem& items = session_.Items();
@@ -501,6 +537,33 @@ void clsMain::cPrice_Move(int16_t Row, int16_t Col) {
 void clsMain::cPrice_Leave() {
     RestoreStrip(kPriceStrip, "価格情報", 260, 5);
     parts_.picMain.Refresh();
+}
+
+void clsMain::cPrice_Click(int16_t Row, int16_t Col) {
+    // Selling goods from storage: as many as the player picks, up to what may be sold this week.
+    parts_.picMain.Enabled(false);
+    clsMngItem& items = session_.Items();
+    std::string message;
+    int32_t count = 0;
+    int32_t price = 0;
+    int16_t goods = 0;
+    const MessageFrame frame{parts_.picMain.Picture(), parts_.picMain};
+    if (items.GetProductBuy(Row, Col, message, count, price, goods)) {
+        int32_t chosen = 0;
+        if (cMSG_.ShowCountMSG(message, frame, count, 0, 0, "count個=priceエニス", chosen, price)) {
+            sound_.SoundPlay("coin");
+            items.ProduceBuy(goods, chosen);
+            DrawData("money");
+            DrawData("pay");
+            parts_.picMain.Refresh();
+        }
+    } else if (!message.empty()) {
+        // A cell without goods has nothing to tell.
+        cMSG_.ShowMSG(message, frame, true);
+    }
+    cPrice.MouseLeave();
+    parts_.picMain.Enabled(true);
+    parts_.picMain.BringToFront();
 }
 
 }  // namespace ruvo

@@ -13,6 +13,10 @@
 // SHOW("area"); back from the technology screen: DrawTech, SHOW(""); back from the system
 // screen: SHOW(""). The scene reports only through its events, disabling picMain before it
 // raises one; the next SHOW enables it again.
+//
+// The sub-menu's commands are its menu's (main_menu.h): a click on an entry runs the entry's word
+// there; afterwards, whatever the command was, the tip line is empty, the sub-menu hidden and no
+// list window is left open.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +29,7 @@
 #include "foundation/sound_manager.h"
 #include "game/game_session.h"
 #include "platform/font_library.h"
+#include "screens/main_menu.h"
 #include "screens/main_scene_parts.h"
 #include "screens/mini_map.h"
 #include "screens/price_map.h"
@@ -44,22 +49,23 @@ struct clsDrawData {
     int16_t FontSize = 0;
 };
 
-class clsMain {
+class clsMain final : private MenuScreen {
 public:
     // Panels of the info fields.
     static constexpr int32_t kKingdomPanel = 1;
     static constexpr int32_t kAdventurerPanel = 2;
 
     // The parts are borrowed from the window, which keeps them alive longer than the scene; the
-    // minimap and price boxes are placed and taken over here.
-    clsMain(const MainSceneParts& parts, GameSession& session, const clsMngImage& images, clsMngSound& sound,
+    // minimap and price boxes are placed and taken over here. The services' message dialogs also
+    // ask how many goods a sale from the price panel sells.
+    clsMain(const MainSceneParts& parts, const MainScreenServices& services, const clsMngImage& images,
             platform::FontLibrary& fonts);
     clsMain(const clsMain&) = delete;
     clsMain& operator=(const clsMain&) = delete;
-    ~clsMain();
+    ~clsMain() override;
 
     // Ends the wait of the log view: the main window calls it when the log panel is clicked.
-    void ReturnMain() { blLogWait = false; }
+    void ReturnMain() { menu_.ReturnMain(); }
     // The full log and the shown log of the last turn (at a new game both are the opening).
     void SetLOG(std::string pLOG, std::string pLimitLOG);
     // Prepares the screen for a game just started or loaded: no logs, the minimap's open areas
@@ -68,7 +74,7 @@ public:
     // Marks an area open on the minimap; it shows from the next full redraw.
     void DiscoveryArea(std::string_view AreaName);
     // Redraws the research bar (picMain is refreshed by the caller or the next refresh).
-    void DrawTech();
+    void DrawTech() override;
     // "all" redraws the minimap, the prices, the research bar and every field; "area" the fields
     // pay, soldier, money and human; any other target nothing. Then hides the sub-menu with its
     // tip, enables the screen and brings it to the front.
@@ -76,8 +82,8 @@ public:
     // Draws the fixed layout; once.
     void SetLoad();
 
-    const std::string& LOG() const { return strLOG; }
-    const std::string& LimitLOG() const { return strLimitLOG; }
+    const std::string& LOG() const override { return strLOG; }
+    const std::string& LimitLOG() const override { return strLimitLOG; }
 
     // Events, raised with picMain disabled. The next-turn button raises Turn; the sub-menu
     // commands raise ShowTech, ShowLOG and ShowSystem ("save" or "load"), the minimap's click
@@ -89,9 +95,15 @@ public:
     std::function<void(const std::string& Target)> OnShowSystem;
 
 private:
+    // The screen as the menu's commands use it: its box, a field redrawn, its events raised.
+    platform::Node& Screen() override { return parts_.picMain; }
+    void DrawData(std::string_view DataName) override;
+    void ShowTech() override;
+    void ShowLOG(const std::string& strLOG) override;
+    void ShowSystem(std::string_view Target) override;
+
     void AddDrawData(std::string DataName, int32_t Area, int16_t Left, int16_t Top, int16_t Width, int16_t Height,
                      int32_t Alignment, int16_t FontSize);
-    void DrawData(std::string_view DataName);
     void SetDrawLayout();
     // The room each field may spread into when its text is wider than the field, among the
     // labels, bars and other fields of its panel.
@@ -108,17 +120,21 @@ private:
     void IMenu_Click(const std::string& Keyword);
     void ISubMenu_MouseMove(int16_t Index);
     void ISubMenu_MouseLeave();
+    void ISubMenu_Click(const std::string& Keyword);
     void NextTurn_Click();
     void cMap_Move(const std::string& AreaName);
     void cMap_Leave();
+    void cMap_Click(const std::string& AreaName);
     void cPrice_Move(int16_t Row, int16_t Col);
     void cPrice_Leave();
+    void cPrice_Click(int16_t Row, int16_t Col);
 
     MainSceneParts parts_;
     GameSession& session_;
     const clsMngImage& images_;
     clsMngSound& sound_;
     platform::FontLibrary& fonts_;
+    MessageDialogs& cMSG_;
 
     std::unique_ptr<platform::Surface> hKingdomDC;
     std::unique_ptr<platform::Surface> hAdventurerDC;
@@ -127,9 +143,9 @@ private:
     std::string strMenuKeyword;
     std::string strLOG;
     std::string strLimitLOG;
-    bool blLogWait = false;
     clsMap cMap;
     clsPriceMap cPrice;
+    MainMenu menu_;
 };
 
 }  // namespace ruvo

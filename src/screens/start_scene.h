@@ -35,7 +35,7 @@
 #include "game/game_session.h"
 #include "platform/font_library.h"
 #include "platform/node.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 
 namespace ruvo {
 

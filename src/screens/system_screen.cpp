@@ -5,6 +5,7 @@
 
 #include "controls/control.h"
 #include "foundation/font_text.h"
+#include "screens/scene_modes.h"
 
 namespace ruvo {
 namespace {
@@ -97,13 +98,13 @@ void clsSystem::PlaceButton(ctrGraphicalLabelLite& button, int32_t left, const s
 
 void clsSystem::SHOW(std::string_view Target) {
     mode_ = std::string(Target);
-    if (mode_ == "title") {
+    if (mode_ == kSystemFromTitle) {
         parts_.GExcute.Text(kLoadCaption);
         parts_.GReturn.Enable(false);
-    } else if (mode_ == "save") {
+    } else if (mode_ == kSystemSave) {
         parts_.GExcute.Text(kSaveCaption);
         parts_.GReturn.Enable(true);
-    } else if (mode_ == "load") {
+    } else if (mode_ == kSystemLoad) {
         parts_.GExcute.Text(kLoadCaption);
         parts_.GReturn.Enable(true);
     }
@@ -138,7 +139,7 @@ void clsSystem::GList_RowSelect(int16_t Row) {
         return;
     }
     // Any slot can be saved over; only a slot with a readable header can be loaded.
-    parts_.GExcute.Enable(mode_ == "save" || grid.GetData(Row, kDateCell) != kNoData);
+    parts_.GExcute.Enable(mode_ == kSystemSave || grid.GetData(Row, kDateCell) != kNoData);
 }
 
 void clsSystem::GExcute_Click() {

@@ -26,7 +26,7 @@
 #include "foundation/image_store.h"
 #include "platform/font_library.h"
 #include "platform/node.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 #include "screens/save_slots.h"
 
 namespace ruvo {

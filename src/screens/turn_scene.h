@@ -10,7 +10,7 @@
 #include "foundation/image_store.h"
 #include "game/turn_seams.h"
 #include "platform/node.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 
 namespace ruvo {
 

@@ -198,14 +198,14 @@ TEST_F(GridLayoutTest, TheScrollTrackAndTheThumbPicture) {
     EXPECT_EQ(disp.Get(350, 21 * 8 - 1), gold);
     EXPECT_TRUE(AllAre(grid_.ScrollThumb().Picture(), {0, 0, 18, grid_.ScrollThumb().Bounds().h}, kThumbPixel));
     // The snapshot holds the picture with the thumb on it.
-    const Surface& snapshot = grid_.HDC();
+    const Surface& snapshot = grid_.TakeSnapshot();
     EXPECT_EQ(snapshot.Get(347, 22), kThumbPixel);
     EXPECT_EQ(snapshot.Get(40, 30), disp.Get(40, 30));
-    grid_.HDC();  // a second snapshot replaces the first
+    grid_.TakeSnapshot();  // a second snapshot replaces the first
     EXPECT_NE(grid_.Snapshot(), nullptr);
-    grid_.HDCDelete();
+    grid_.DropSnapshot();
     EXPECT_EQ(grid_.Snapshot(), nullptr);
-    grid_.HDCDelete();
+    grid_.DropSnapshot();
     EXPECT_EQ(grid_.Snapshot(), nullptr);
 }
 

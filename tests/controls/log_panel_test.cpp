@@ -324,10 +324,10 @@ TEST_F(LogPanel, TheLettersAreSharpAndVanishInTheKeyColour) {
 TEST_F(LogPanel, TheSnapshotHoldsThePanelWithItsThumb) {
     auto& panel = MakePanel({0, 0, 400, 420});
     panel.Text(Lines(1, 20) + "\r\n" + Lines(1, 10));
-    const Surface& snapshot = panel.HDC();
+    const Surface& snapshot = panel.TakeSnapshot();
     EXPECT_EQ(snapshot.Get(393, 10), 0xC0C0C0u);
     EXPECT_EQ(snapshot.Get(100, 10), panel.hWnd().Picture().Get(100, 10));
-    panel.HDCDelete();
+    panel.DropSnapshot();
 }
 
 TEST_F(LogPanel, AThreeThousandLineReportIsLaidOutAndScrolled) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -276,23 +278,20 @@ TEST_F(Slider, TheRangeKeepsItsMinimumBelowItsMaximum) {
 
 TEST_F(Slider, PropertiesAreWrittenInTheirOrderAndReadWithTheirDefaults) {
     auto& fresh = PlaceControl<ctrGraphicalSlider>(host_, services_, "fresh", Rect{0, 0, 100, 20});
-    PropertyBag fresh_bag;
-    fresh.WriteProperties(fresh_bag);
-    // A slider placed new: no arrows and no frame.
-    EXPECT_EQ(fresh_bag.Entries(), (std::vector<PropertyBag::Entry>{
-                                       {"SliderWidth", int16_t{10}}, {"Max", int32_t{100}}, {"Mix", int32_t{0}},
-                                       {"TP", int16_t{50}}, {"TransColor", int32_t{4}}, {"Enabled", true},
-                                       {"UpDown", false}, {"FrameColor", int32_t{0}}, {"FrameWidth", int16_t{0}},
-                                       {"SmallChange", int32_t{1}}, {"LargeChange", int32_t{10}}}));
-    // A stored layout without keys: arrows, a gold frame of one pixel.
-    fresh.ReadProperties(PropertyBag{});
-    PropertyBag read_bag;
-    fresh.WriteProperties(read_bag);
-    EXPECT_EQ(read_bag.Entries(), (std::vector<PropertyBag::Entry>{
-                                      {"SliderWidth", int16_t{10}}, {"Max", int32_t{100}}, {"Mix", int32_t{0}},
-                                      {"TP", int16_t{50}}, {"TransColor", int32_t{4}}, {"Enabled", true},
-                                      {"UpDown", true}, {"FrameColor", int32_t{1}}, {"FrameWidth", int16_t{1}},
-                                      {"SmallChange", int32_t{1}}, {"LargeChange", int32_t{10}}}));
+    // One set of defaults: a slider made, placed new, or read from a layout without keys has
+    // arrows and a gold frame of one pixel.
+    const std::vector<PropertyBag::Entry> defaults{
+        {"SliderWidth", int16_t{10}}, {"Max", int32_t{100}}, {"Mix", int32_t{0}},
+        {"TP", int16_t{50}}, {"TransColor", int32_t{4}}, {"Enabled", true},
+        {"UpDown", true}, {"FrameColor", int32_t{1}}, {"FrameWidth", int16_t{1}},
+        {"SmallChange", int32_t{1}}, {"LargeChange", int32_t{10}}};
+    for (const auto& step : {std::function<void()>([] {}), std::function<void()>([&] { fresh.InitProperties(); }),
+                             std::function<void()>([&] { fresh.ReadProperties(PropertyBag{}); })}) {
+        step();
+        PropertyBag bag;
+        fresh.WriteProperties(bag);
+        EXPECT_EQ(bag.Entries(), defaults);
+    }
     PropertyBag stored;
     stored.WriteProperty("LargeChange", int32_t{5});
     stored.WriteProperty("Enabled", false);

@@ -181,6 +181,9 @@ TEST_F(IniFile, DamagedFilesReadAndSaveAgainAndAgainTheSame) {
          "[a]b]\r\nk=v\r\n[Setting]\r\nWait=3\r\n"},
         // A key holding a NUL is no setting the game can hold: not read, and kept in the file.
         {"INI-3-nul-in-key.ini", "S", {}, "[S]\r\nk\0=v\r\n"s},
+        // "[s]" repeats "[S]": its header goes, and its line that is not CP932 stays, now in the
+        // first block after that block's blank line, which the next save keeps (it once dropped it).
+        {"INI-5-blank-line-dropped-at-second-rewrite.ini", "S", {}, "[S]\r\n\r\n\xFF\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);

@@ -145,6 +145,16 @@ TEST(DrawPenSegment, WidthZeroNothingWiderPenBandsInward) {
     EXPECT_EQ(surface.Pixels(), (std::vector<Pixel>{0, 0, 0, 2, 1, 1, 1, 2, 1, 1, 1, 2, 0, 0, 0, 2}));
 }
 
+TEST(DrawPenSegment, WiderPenWidensSlantedLinesToo) {
+    Surface diagonal(4, 4, 0);
+    DrawPenSegment(diagonal, 0, 0, 3, 3, 1, 2);  // as far across as down: widened downwards
+    EXPECT_EQ(diagonal.Pixels(), (std::vector<Pixel>{1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0}));
+
+    Surface steep(4, 4, 0);
+    DrawPenSegment(steep, 0, 0, 1, 3, 1, 2);  // steeper: widened to the right
+    EXPECT_EQ(steep.Pixels(), (std::vector<Pixel>{1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}));
+}
+
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

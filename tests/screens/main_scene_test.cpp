@@ -35,15 +35,6 @@ Surface ExpectedField(platform::FontLibrary& fonts, const Surface& before, const
     return expected;
 }
 
-bool SameIn(const Surface& a, const Surface& b, const Rect& rect) {
-    for (int y = rect.y; y < rect.Bottom(); ++y) {
-        for (int x = rect.x; x < rect.Right(); ++x) {
-            if (a.Get(x, y) != b.Get(x, y)) return false;
-        }
-    }
-    return true;
-}
-
 TEST_F(MainScreenTest, AfterANewGameEveryFieldShowsItsManagersText) {
     // Kingdom fields sit at the panel's corner + (10, 10), adventurer fields at + (10, 280).
     const std::vector<FieldCase> fields = {

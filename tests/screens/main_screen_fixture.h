@@ -1,26 +1,33 @@
 #pragma once
 // The main screen on its own, headless: the window's node tree on a virtual clock with scripted
-// input, the game's pictures from the built image archive, and a new game of the small data set
-// of the game tests run by the headless game.
+// input, the game's pictures from the built image archive, a new game of the small data set of
+// the game tests run by the headless game, the message dialogs, and list windows that write
+// their calls into a journal.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/control_services.h"
+#include "dialogs/message_dialogs.h"
 #include "foundation/image_store.h"
 #include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
 #include "foundation/sound_manager.h"
 #include "platform/message_box.h"
+#include "recording_list_windows.h"
+#include "screens/area_scene.h"
 #include "screens/main_scene.h"
 #include "support/game_fixture.h"
 #include "support/scripted_window.h"
 
 namespace ruvo::screens_test {
 
-// The pictures of the built program, read once for every test.
+// The pictures of the built program as the start-up leaves them (the darkened terrain made),
+// read once for every test.
 inline const clsMngImage& GamePictures() {
     static clsMngImage store;
     static const bool loaded = [] {
@@ -29,7 +36,9 @@ inline const clsMngImage& GamePictures() {
         testing::RecordingSoundBackend backend;
         clsMngSound sounds(backend);
         clsLoadData loader(file, store, sounds, RUVO_GAME_DIR);
-        return loader.LoadImage();
+        if (!loader.LoadImage()) return false;
+        BuildTerrainMask(store);
+        return true;
     }();
     if (!loaded) ADD_FAILURE() << "no image archive in " << RUVO_GAME_DIR;
     return store;
@@ -56,6 +65,16 @@ inline platform::Point MinimapPointOf(std::string_view name) {
     return {};
 }
 
+// Whether two pictures agree inside the rectangle.
+inline bool SameIn(const platform::Surface& a, const platform::Surface& b, const platform::Rect& rect) {
+    for (int y = rect.y; y < rect.Bottom(); ++y) {
+        for (int x = rect.x; x < rect.Right(); ++x) {
+            if (a.Get(x, y) != b.Get(x, y)) return false;
+        }
+    }
+    return true;
+}
+
 class MainScreenTest : public ::testing::Test, public test::ScriptedWindow {
 protected:
     MainScreenTest() {
@@ -72,8 +91,12 @@ protected:
     testing::RecordingSoundBackend sound_backend;
     clsMngSound sound{sound_backend};
     std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
+    controls::clsGGVer2Headers headers;
+    clsMSG dialogs{tree.Root(), DialogServices{services, GamePictures(), sound, headers}};
+    std::vector<std::string> journal;
+    RecordingListWindows lists{journal};
     MainSceneParts parts = PlaceMainSceneParts(tree.Root(), services);
-    clsMain main{parts, game->Session(), GamePictures(), sound, fonts};
+    clsMain main{parts, MainScreenServices{game->Session(), dialogs, sound, clock, pump, &lists}, GamePictures(), fonts};
 };
 
 }  // namespace ruvo::screens_test

@@ -362,8 +362,7 @@ protected:
 
     testing::RecordingSoundBackend backend;
     clsMngSound sound{backend};
-    MessageDialogParts dialog_parts = PlaceMessageDialog(tree.Root(), services);
-    clsMSG cMSG{dialog_parts, services, ListColumns(), GamePictures(), sound};
+    clsMSG cMSG{tree.Root(), DialogServices{services, GamePictures(), sound, ListColumns()}};
     clsStart scene{parts, cMSG, Services()};
 };
 
@@ -374,7 +373,7 @@ TEST_F(StartSceneDialogsTest, ARefusalIsANoticeThePlayerClosesAndTheSceneIsUsabl
     EXPECT_EQ(pump.Pending(), 0u);
     EXPECT_GE(clock.Milliseconds() - before, 200u);  // the notice waited for its button
     EXPECT_FALSE(cMSG.Waiting());
-    EXPECT_FALSE(dialog_parts.picDialog.Visible());
+    EXPECT_EQ(tree.Root().FindChild("picMSG"), nullptr);
     EXPECT_EQ(game_starts, 0);
     EXPECT_TRUE(parts.picStart.Enabled());
     EXPECT_TRUE(SceneInFront());

@@ -18,7 +18,7 @@
 #include "game/game_session_headless.h"
 #include "platform/clock.h"
 #include "platform/temp_folder.h"
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 #include "support/scripted_window.h"
 #include "screens/fixed_local_time.h"
 
@@ -438,7 +438,7 @@ protected:
 
     testing::RecordingSoundBackend sound_backend;
     clsMngSound sound{sound_backend};
-    clsMSG dialogs{PlaceMessageDialog(tree.Root(), services), services, headers, GamePictures(), sound};
+    clsMSG dialogs{tree.Root(), DialogServices{services, GamePictures(), sound, headers}};
 };
 
 TEST_F(SystemScreenDialogTest, SavesAndQuitsOnlyOnTheAnswerYes) {

@@ -1,6 +1,7 @@
 #include "support/scripted_pump.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ruvo::test {
 
@@ -49,6 +50,10 @@ ScriptedPump& ScriptedPump::Key(uint32_t key_code, int shift) {
 
 ScriptedPump& ScriptedPump::Character(uint32_t code_point) {
     return Add([code_point](platform::NodeTree& tree) { tree.Character(code_point); });
+}
+
+ScriptedPump& ScriptedPump::Check(std::function<void()> check) {
+    return Add([check = std::move(check)](platform::NodeTree&) { check(); });
 }
 
 void ScriptedPump::Pump() {

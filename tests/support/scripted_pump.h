@@ -42,6 +42,9 @@ public:
     ScriptedPump& Key(uint32_t key_code, int shift = 0);
     // A typed character (what the label buttons' keys listen to).
     ScriptedPump& Character(uint32_t code_point);
+    // A check of the test's own, run in its turn like an input: how a test looks inside a modal
+    // wait. It may throw (platform::AppQuit stands for a close of the window).
+    ScriptedPump& Check(std::function<void()> check);
 
     // Delivers every input that is due, then runs the due timers.
     void Pump() override;

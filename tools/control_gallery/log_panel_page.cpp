@@ -49,7 +49,7 @@ void FillLogPanelPage(GalleryPage& page) {
         page.Caption(shown.caption, left, 6);
         auto& panel = controls::PlaceControl<controls::ctrGraphicalMSG>(page.Host(), page.Services(), shown.caption,
                                                                         platform::Rect{left, 28, 190, 260});
-        panel.ReadProperties(controls::PropertyBag{});
+        panel.InitProperties();
         panel.FontSize(12);
         panel.FontColor(3);
         panel.VerticalAlignment(shown.mode);

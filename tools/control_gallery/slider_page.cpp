@@ -17,7 +17,7 @@ void FillSliderPage(GalleryPage& page) {
         const int top = 26 + 40 * i;
         auto& slider = controls::PlaceControl<controls::ctrGraphicalSlider>(page.Host(), page.Services(), captions[i],
                                                                            platform::Rect{10, top, 300, 20});
-        slider.ReadProperties(controls::PropertyBag{});
+        slider.InitProperties();
         slider.SliderImage(&page.Images().GetImageHDC("スクロール"));
         slider.SetUpDownImage(&page.Images().GetImageHDC("スライダー左右"), &page.Images().GetImageHDC("スライダー左右mask"), 40);
         slider.SliderWidth(15);

@@ -11,21 +11,15 @@
 // dialog is taken down on the way out and the service is ready for the next dialog.
 //
 // Scenes take the dialogs as MessageDialogs&, so their tests may answer with a recording fake;
-// the program has one clsMSG, made by the main window, over the parts PlaceMessageDialog places.
+// the program has one clsMSG, made by the main window.
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 
-#include "controls/control_services.h"
-#include "controls/graphical_grid.h"
-#include "controls/grid_headers.h"
-#include "controls/label_button.h"
-#include "controls/slider.h"
+#include "dialogs/dialog_frame.h"
 #include "foundation/grid_data.h"
-#include "foundation/image_store.h"
-#include "foundation/sound_manager.h"
 #include "platform/node.h"
 #include "platform/surface.h"
 
@@ -66,29 +60,14 @@ public:
                              std::string& RetData, bool blMulti) = 0;
 };
 
-// The dialog's picture box and the four controls on it, owned by the window's node tree.
-struct MessageDialogParts {
-    platform::Node& picDialog;
-    controls::ctrGraphicalLabelLite& GExcute;
-    controls::ctrGraphicalLabelLite& GCancel;
-    controls::ctrGraphicalGridVer2& GGList;
-    controls::ctrGraphicalSlider& GSlider;
-};
-
-// Places the dialog box (400 x 300 at (200, 150), a hidden overlay of the window's root) with its
-// two buttons, list grid and count slider in their design settings.
-MessageDialogParts PlaceMessageDialog(platform::Node& root, const controls::ControlServices& services);
-
+// The program's message dialogs: each call makes a fresh dialog frame over the caller's screen,
+// places only the controls its kind uses and waits for the answer in the frame's modal loop.
 class clsMSG final : public MessageDialogs {
 public:
-    // Lays the parts out (the slider's pictures come from the image store) and routes their
-    // events. The services, registry, images and sound must outlive the service; the parts may
-    // go before it or after it.
-    clsMSG(const MessageDialogParts& parts, const controls::ControlServices& services,
-           const controls::clsGGVer2Headers& headers, const clsMngImage& images, clsMngSound& sound);
+    // The dialogs open as overlays of root. The services must outlive the service.
+    clsMSG(platform::Node& root, const DialogServices& services) : root_(root), services_(services) {}
     clsMSG(const clsMSG&) = delete;
     clsMSG& operator=(const clsMSG&) = delete;
-    ~clsMSG() override;
 
     bool ShowMSG(const std::string& strBody, const MessageFrame& frame, bool blShowCancel) override;
     bool ShowCountMSG(const std::string& strBody, const MessageFrame& frame, int32_t pMax, int32_t pMin,
@@ -97,37 +76,17 @@ public:
                      const std::string& strGGH, int16_t RetCol, std::string& RetData, bool blMulti) override;
 
     // True while a dialog waits for its answer.
-    bool Waiting() const { return blWait; }
+    bool Waiting() const { return open_ != nullptr; }
     // The text the count dialog's caption line shows; empty at the minimum.
     const std::string& CaptionLine() const { return strCaptionLine; }
 
 private:
     class OpenDialog;
 
-    void SetLoad(const clsMngImage& images);
-    void RouteEvents();
-    // Composes the background over the caller's screen, draws the body and shows the box.
-    void Open(const std::string& strBody, const MessageFrame& frame, int16_t body_height);
-    void ShowButton(controls::ctrGraphicalLabelLite& button, const std::string& caption, bool enabled);
-    void WaitAnswer();
-    void Close();
-    void DrawBody(const std::string& text, int16_t left, int16_t top, int16_t width, int16_t height, bool restore,
-                  int32_t alignment, bool single_line, int32_t vertical);
-    void CountChanged(int32_t value);
-    void PlayControlSound(ControlSoundKind kind) { sound_.GControlPlay(static_cast<int32_t>(kind)); }
-
-    MessageDialogParts parts_;
-    // The box holds the other parts: while it lives, so do they.
-    platform::NodeRef parts_alive_;
-    controls::ControlServices services_;
-    const controls::clsGGVer2Headers& headers_;
-    clsMngSound& sound_;
-
-    std::unique_ptr<platform::Surface> hDialogBackDC;
-    bool blWait = false;
-    bool blAnswer = false;
-    std::string strCountCaption;
-    int32_t lngCountPrice = 0;
+    platform::Node& root_;
+    DialogServices services_;
+    // The dialog waiting for its answer; one at a time, since its answer is the caller's.
+    OpenDialog* open_ = nullptr;
     std::string strCaptionLine;
 };
 

@@ -2,18 +2,17 @@
 // the question, the count on the slider with its caption, the pick from a list, and a quit that
 // unwinds a waiting dialog.
 
-#include "screens/message_dialogs.h"
+#include "dialogs/message_dialogs.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "foundation/recording_sound_backend.h"
 #include "platform/game_window.h"
+#include "support/probing_pump.h"
 #include "support/scripted_pump.h"
 
 namespace ruvo {
@@ -22,29 +21,7 @@ namespace {
 using platform::Point;
 using platform::Surface;
 
-// The scripted pump with checks of our own run at given times, inside the dialog's wait.
-class ProbingPump final : public platform::EventPump {
-public:
-    ProbingPump(test::ScriptedPump& script, platform::Clock& clock) : script_(script), clock_(clock) {}
-
-    void At(uint32_t milliseconds, std::function<void()> probe) { probes_.emplace(milliseconds, std::move(probe)); }
-
-    void Pump() override {
-        script_.Pump();
-        while (!probes_.empty() && probes_.begin()->first <= clock_.Milliseconds()) {
-            const auto probe = probes_.begin()->second;
-            probes_.erase(probes_.begin());
-            probe();
-        }
-    }
-
-    std::size_t Pending() const { return probes_.size(); }
-
-private:
-    test::ScriptedPump& script_;
-    platform::Clock& clock_;
-    std::multimap<uint32_t, std::function<void()>> probes_;
-};
+using test::ProbingPump;
 
 class MessageDialogsTest : public ::testing::Test {
 protected:
@@ -112,8 +89,18 @@ protected:
     controls::clsGGVer2Headers headers_;
     testing::RecordingSoundBackend backend_;
     clsMngSound sound_{backend_};
-    MessageDialogParts parts_ = PlaceMessageDialog(tree_.Root(), services_);
-    clsMSG msg_{parts_, services_, headers_, images_, sound_};
+    clsMSG msg_{tree_.Root(), DialogServices{services_, images_, sound_, headers_}};
+
+    // The open dialog's box and parts, null when none is open or the dialog has no such part.
+    platform::Node* Box() const { return tree_.Root().FindChild("picMSG"); }
+    template <typename Part>
+    Part* Find(std::string_view name) {
+        return dynamic_cast<Part*>(tree_.Root().Find(name));
+    }
+    controls::ctrGraphicalLabelLite* Excute() { return Find<controls::ctrGraphicalLabelLite>("GLMSGExcute"); }
+    controls::ctrGraphicalLabelLite* Cancel() { return Find<controls::ctrGraphicalLabelLite>("GLMSGCancel"); }
+    controls::ctrGraphicalGridVer2* List() { return Find<controls::ctrGraphicalGridVer2>("GGMSG"); }
+    controls::ctrGraphicalSlider* Count() { return Find<controls::ctrGraphicalSlider>("GSMSG"); }
 };
 
 TEST_F(MessageDialogsTest, ANoticeOffersOnlyItsButtonAndAnswersTrue) {
@@ -121,50 +108,52 @@ TEST_F(MessageDialogsTest, ANoticeOffersOnlyItsButtonAndAnswersTrue) {
     Click(200, kExcute);
     pump_.At(50, [&] {
         EXPECT_TRUE(msg_.Waiting());
-        EXPECT_TRUE(parts_.picDialog.Shown());
-        EXPECT_EQ(tree_.ModalOverlay(), &parts_.picDialog);
-        EXPECT_FALSE(parts_.GCancel.Visible());
-        EXPECT_TRUE(parts_.GExcute.Visible());
-        EXPECT_EQ(parts_.GExcute.Text(), "了解");
+        ASSERT_NE(Box(), nullptr);
+        EXPECT_TRUE(Box()->Shown());
+        EXPECT_EQ(tree_.ModalOverlay(), Box());
+        EXPECT_EQ(Cancel(), nullptr);
+        ASSERT_NE(Excute(), nullptr);
+        EXPECT_EQ(Excute()->Text(), "了解");
     });
     MessageFrame frame = Frame();
     frame.ExcuteName = "了解";
     EXPECT_TRUE(msg_.ShowMSG("資金が尽きました", frame, true));
     EXPECT_GE(clock_.Milliseconds(), 200u) << "answered by the execute button, not before";
     EXPECT_FALSE(msg_.Waiting());
-    EXPECT_FALSE(parts_.picDialog.Visible());
-    EXPECT_FALSE(parts_.picDialog.Enabled());
+    EXPECT_EQ(Box(), nullptr) << "the dialog is gone with its answer";
 }
 
 TEST_F(MessageDialogsTest, AQuestionAnswersWithTheButtonPressed) {
     for (const auto& [button, answer] : {std::pair{kExcute, true}, std::pair{kCancel, false}}) {
         Click(clock_.Milliseconds() + 100, button);
         pump_.At(clock_.Milliseconds() + 50, [&] {
-            EXPECT_TRUE(parts_.GCancel.Visible());
-            EXPECT_EQ(parts_.GCancel.Text(), "いいえ");
-            EXPECT_EQ(parts_.GExcute.Text(), "はい");
-            EXPECT_TRUE(parts_.GExcute.Enable());
+            ASSERT_NE(Cancel(), nullptr);
+            EXPECT_EQ(Cancel()->Text(), "いいえ");
+            EXPECT_EQ(Excute()->Text(), "はい");
+            EXPECT_TRUE(Excute()->Enable());
         });
         EXPECT_EQ(msg_.ShowMSG("撤退しますか？", Frame(), false), answer);
     }
 }
 
 TEST_F(MessageDialogsTest, TheDialogStandsOverADarkenedFramedCopyOfTheScreenAndItsControls) {
+    pump_.At(50, [&] {
+        const Surface& box = Box()->Picture();
+        const auto darkened = [](platform::Pixel p) { return p / 2 & 0x7F7F7F; };
+        EXPECT_EQ(box.Get(0, 0), platform::PixelFromColor(0x00D7FF)) << "the gold frame";
+        EXPECT_EQ(box.Get(399, 299), platform::PixelFromColor(0x00D7FF));
+        EXPECT_EQ(box.Get(5, 150), darkened(kScreen));
+        EXPECT_EQ(box.Get(30, 30), darkened(kControl)) << "the control at (220, 170) lies under the box";
+    });
     Click(100, kExcute);
     EXPECT_TRUE(msg_.ShowMSG("", Frame(), true));
-    const Surface& box = parts_.picDialog.Picture();
-    const auto darkened = [](platform::Pixel p) { return p / 2 & 0x7F7F7F; };
-    EXPECT_EQ(box.Get(0, 0), platform::PixelFromColor(0x00D7FF)) << "the gold frame";
-    EXPECT_EQ(box.Get(399, 299), platform::PixelFromColor(0x00D7FF));
-    EXPECT_EQ(box.Get(5, 150), darkened(kScreen));
-    EXPECT_EQ(box.Get(30, 30), darkened(kControl)) << "the control at (220, 170) lies under the box";
 }
 
 TEST_F(MessageDialogsTest, ACountIsOfferedOnlyOffTheMinimumAndItsCaptionFollowsTheSlider) {
     const auto expect = [&](uint32_t at, const std::string& caption, bool offered) {
         pump_.At(at, [&, caption, offered] {
             EXPECT_EQ(msg_.CaptionLine(), caption) << at;
-            EXPECT_EQ(parts_.GExcute.Enable(), offered) << at;
+            EXPECT_EQ(Excute()->Enable(), offered) << at;
         });
     };
     expect(50, "", false);
@@ -188,20 +177,22 @@ TEST_F(MessageDialogsTest, ACountIsOfferedOnlyOffTheMinimumAndItsCaptionFollowsT
 TEST_F(MessageDialogsTest, ACountStartsAtItsValueAndItsPriceStaysRightPast32Bits) {
     pump_.At(50, [&] {
         EXPECT_EQ(msg_.CaptionLine(), "3個で3000000000エニス");
-        EXPECT_TRUE(parts_.GExcute.Enable());
+        EXPECT_TRUE(Excute()->Enable());
+        EXPECT_EQ(Count()->Mix(), 1);
+        EXPECT_EQ(Count()->Max(), 5);
     });
     Click(100, kExcute);
     int32_t count = 0;
     EXPECT_TRUE(msg_.ShowCountMSG("", Frame(), 5, 1, 3, "count個でpriceエニス", count, 1'000'000'000));
     EXPECT_EQ(count, 3);
-    EXPECT_EQ(parts_.GSlider.Mix(), 1);
-    EXPECT_EQ(parts_.GSlider.Max(), 5);
 
     // A narrower range after a wider one is taken as given.
+    pump_.At(clock_.Milliseconds() + 50, [&] {
+        EXPECT_EQ(Count()->Mix(), 2);
+        EXPECT_EQ(Count()->Max(), 3);
+    });
     Click(clock_.Milliseconds() + 100, kExcute);
     EXPECT_TRUE(msg_.ShowCountMSG("", Frame(), 3, 2, 3, "count", count, 1));
-    EXPECT_EQ(parts_.GSlider.Mix(), 2);
-    EXPECT_EQ(parts_.GSlider.Max(), 3);
 }
 
 TEST(CountCaption, ReplacesEveryCountThenEveryPrice) {
@@ -214,7 +205,7 @@ TEST(CountCaption, ReplacesEveryCountThenEveryPrice) {
 
 TEST_F(MessageDialogsTest, ASingleListPickReturnsTheCheckedRowsColumn) {
     const auto offered = [&](uint32_t at, bool on) {
-        pump_.At(at, [&, at, on] { EXPECT_EQ(parts_.GExcute.Enable(), on) << at; });
+        pump_.At(at, [&, at, on] { EXPECT_EQ(Excute()->Enable(), on) << at; });
     };
     offered(50, false);
     Click(100, Row(1));
@@ -224,13 +215,13 @@ TEST_F(MessageDialogsTest, ASingleListPickReturnsTheCheckedRowsColumn) {
     Click(300, Row(0));
     Click(400, Row(2));  // the check moves to row 2
     offered(450, true);
+    pump_.At(460, [&] { EXPECT_FALSE(List()->EnableSort()); });
     Click(500, kExcute);
 
     const std::vector<clsGetGridData> rows = Rows(3);
     std::string picked = "kept";
     EXPECT_TRUE(msg_.ShowListMSG("ボーナスを選んでください", Frame(), rows, "pick", 3, picked, false));
     EXPECT_EQ(picked, "102");
-    EXPECT_FALSE(parts_.GGList.EnableSort());
 }
 
 TEST_F(MessageDialogsTest, AMultipleListPickAppendsEveryCheckedRowAndCancelTouchesNothing) {
@@ -261,8 +252,8 @@ TEST_F(MessageDialogsTest, AnEmptyListOffersNoRowsOfAnEarlierList) {
     Click(start + 200, kExcute);  // nothing picked: not offered
     Click(start + 300, kCancel);
     pump_.At(start + 250, [&] {
-        EXPECT_FALSE(parts_.GGList.Visible());
-        EXPECT_FALSE(parts_.GExcute.Enable());
+        EXPECT_EQ(List(), nullptr);
+        EXPECT_FALSE(Excute()->Enable());
     });
     std::string none = "x";
     EXPECT_FALSE(msg_.ShowListMSG("", Frame(), {}, "pick", 3, none, false));
@@ -274,7 +265,7 @@ TEST_F(MessageDialogsTest, AQuitDuringTheWaitTakesTheDialogDownAndTheNextOneWork
     int32_t count = 0;
     EXPECT_THROW(msg_.ShowCountMSG("", Frame(), 10, 0, 0, "count", count, 1), platform::AppQuit);
     EXPECT_FALSE(msg_.Waiting());
-    EXPECT_FALSE(parts_.picDialog.Visible());
+    EXPECT_EQ(Box(), nullptr);
     EXPECT_EQ(tree_.ModalOverlay(), nullptr);
 
     Click(clock_.Milliseconds() + 100, kExcute);

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# End to end: the main menu's commands in the real program under Xvfb, driven with xdotool.
+#   menu_e2e.sh GAME_DIR CLOSE_TOOL SHOT_TOOL SHOTS_DIR
+# A new game -> システム/記録 into slot 1 -> タイトルに戻る -> 続きから loads slot 1 -> 人事/募兵 checks
+# a row and executes it -> 建設/土地 buys two plots -> 倉庫/拡張 refused for money -> システム/設定
+# changes the wait -> close; start again: the wait is kept -> システム/記録 -> 終了する -> はい ends
+# with exit code 0. A picture of every step goes into SHOTS_DIR.
+set -euo pipefail
+
+game_dir=$1
+close_tool=$2
+shot_tool=$3
+shots=$4
+
+source "$(dirname "$0")/x11_session.sh"
+source "$(dirname "$0")/play_session.sh"
+
+# The main menu: 4 cells of 70 x 30 a row at (270, 260); the sub-menu: 7 cells of 50 x 25 a row at
+# (270, 330); both with 3 pixels between cells.
+# A strip acts on the cell the pointer has moved over: the pointer rests on the cell first.
+strip_click() {
+  xdotool mousemove --window "$game" "$1" "$2"
+  sleep 0.3
+  xdotool mousemove --window "$game" $(($1 + 1)) "$2"
+  sleep 0.3
+  click $(($1 + 1)) "$2" "$3"
+}
+menu() { strip_click $((270 + $1 % 4 * 73 + 35)) $((260 + $1 / 4 * 33 + 15)) 1; }
+sub_menu() { strip_click $((270 + $1 % 7 * 53 + 25)) $((330 + $1 / 7 * 28 + 12)) "${2:-1}"; }
+people=0 building=1 storage=2 system=6
+# The system screen: slot k's row, and its buttons.
+slot_row() { click 100 $((61 + 22 * $1)); }
+system_excute=(315 562) system_title=(145 562) system_end=(655 562)
+# A list window at (50, 20): its first row's check cell and its execute label.
+list_first_check=(82 92) list_excute=(680 562)
+# The count dialog's increase arrow.
+count_increase=(540 370)
+slot1=$work/game/Save/ruvo1.sav
+ini=$work/game/ruvotrial.ini
+wait_setting() { grep -a '^Wait=' "$ini" | tr -d '\r'; }
+
+printf '[Setting]\r\nWait=0\r\n' >"$ini"
+start_game
+shot title
+new_game
+
+menu $system
+shot system-menu
+sub_menu 1 2                                    # 記録
+shot save-screen
+slot_row 1
+click "${system_excute[@]}"                     # セーブ
+shot save-question
+click "${dialog_ok[@]}" 2                       # はい
+[[ -f $slot1 ]] || fail "slot 1 was not written"
+shot saved
+click "${system_title[@]}" 2                    # タイトルに戻る
+shot back-at-title
+click 400 462                                   # 続きから
+slot_row 1
+click "${system_excute[@]}"                     # ロード
+click "${dialog_ok[@]}" 2                       # はい
+shot loaded-slot-1
+
+menu $people
+sub_menu 5 2                                    # 募兵
+shot mercenaries-list
+click "${list_first_check[@]}"
+shot mercenaries-checked
+click "${list_excute[@]}" 2                     # 募兵
+shot mercenaries-done
+
+menu $building
+sub_menu 5 2                                    # 土地
+shot land-count
+click "${count_increase[@]}"
+shot land-two-plots
+click "${dialog_ok[@]}" 2                       # 購入
+shot land-bought
+
+menu $storage
+sub_menu 3 2                                    # 拡張
+shot storage-refused
+click "${dialog_ok[@]}"
+
+menu $system
+sub_menu 0 2                                    # 設定
+shot settings
+click 260 250                                   # the wait slider's increase arrow
+shot settings-wait-changed
+click "${list_excute[@]}" 2                     # 設定
+"$close_tool" "$game"
+wait_for_exit 30 || fail "closing the window ended with exit code $?"
+[[ $(wait_setting) != "Wait=0" ]] || fail "the changed wait was not written: $(wait_setting)"
+kept=$(wait_setting)
+
+start_game
+click 400 462                                   # 続きから
+slot_row 1
+click "${system_excute[@]}"                     # ロード
+click "${dialog_ok[@]}" 2                       # はい
+menu $system
+sub_menu 0 2                                    # 設定
+shot settings-after-restart
+click 730 40                                    # ×
+menu $system
+sub_menu 1 2                                    # 記録
+click "${system_end[@]}"                        # 終了する
+shot quit-question
+click "${dialog_ok[@]}"                         # はい
+wait_for_exit 30 || fail "quitting ended with exit code $?"
+[[ $(wait_setting) == "$kept" ]] || fail "the wait changed without the dialog: $(wait_setting)"
