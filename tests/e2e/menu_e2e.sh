@@ -15,26 +15,6 @@ shots=$4
 source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/play_session.sh"
 
-# The main menu: 4 cells of 70 x 30 a row at (270, 260); the sub-menu: 7 cells of 50 x 25 a row at
-# (270, 330); both with 3 pixels between cells.
-# A strip acts on the cell the pointer has moved over: the pointer rests on the cell first.
-strip_click() {
-  xdotool mousemove --window "$game" "$1" "$2"
-  sleep 0.3
-  xdotool mousemove --window "$game" $(($1 + 1)) "$2"
-  sleep 0.3
-  click $(($1 + 1)) "$2" "$3"
-}
-menu() { strip_click $((270 + $1 % 4 * 73 + 35)) $((260 + $1 / 4 * 33 + 15)) 1; }
-sub_menu() { strip_click $((270 + $1 % 7 * 53 + 25)) $((330 + $1 / 7 * 28 + 12)) "${2:-1}"; }
-people=0 building=1 storage=2 system=6
-# The system screen: slot k's row, and its buttons.
-slot_row() { click 100 $((61 + 22 * $1)); }
-system_excute=(315 562) system_title=(145 562) system_end=(655 562)
-# A list window at (50, 20): its first row's check cell and its execute label.
-list_first_check=(82 92) list_excute=(680 562)
-# The count dialog's increase arrow.
-count_increase=(540 370)
 slot1=$work/game/Save/ruvo1.sav
 ini=$work/game/ruvotrial.ini
 wait_setting() { grep -a '^Wait=' "$ini" | tr -d '\r'; }

@@ -14,19 +14,6 @@ shots=$4
 source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/play_session.sh"
 
-slot20=$work/game/Save/ruvo20.sav
-slot_stamp() { stat -c %Y.%s "$slot20" 2>/dev/null || echo none; }
-# Waits until the auto-save of the week has rewritten slot 20.
-wait_for_week() {
-  local before=$1
-  for _ in $(seq 1800); do
-    [[ $(slot_stamp) != "$before" ]] && { sleep 1; return 0; }
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended during a week"
-    sleep 0.1
-  done
-  fail "the week never ended with its auto-save"
-}
-
 # Three seconds after each shown report line, so a close can arrive while a week runs.
 printf '[Setting]\r\nWait=30\r\nQueryUnload=-1\r\n' >"$work/game/ruvotrial.ini"
 
@@ -36,7 +23,7 @@ new_game
 
 for week in 1 2 3; do
   before=$(slot_stamp)
-  click 675 320 0.5                             # the next-turn button
+  click "${next_turn[@]}" 0.5                   # the next-turn button
   shot "week-$week"
   if [[ $week == 1 ]]; then
     "$close_tool" "$game"

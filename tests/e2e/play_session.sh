@@ -51,6 +51,49 @@ dialog_ok=(457 432)      # the message dialog's execute button
 dialog_cancel=(537 432)  # its cancel button
 dialog_first_row=(300 253)
 
+# The main menu: 4 cells of 70 x 30 a row at (270, 260); the sub-menu: 7 cells of 50 x 25 a row at
+# (270, 330); both with 3 pixels between cells.
+# A strip acts on the cell the pointer has moved over: the pointer rests on the cell first.
+strip_click() {
+  xdotool mousemove --window "$game" "$1" "$2"
+  sleep 0.3
+  xdotool mousemove --window "$game" $(($1 + 1)) "$2"
+  sleep 0.3
+  click $(($1 + 1)) "$2" "$3"
+}
+menu() { strip_click $((270 + $1 % 4 * 73 + 35)) $((260 + $1 / 4 * 33 + 15)) 1; }
+sub_menu() { strip_click $((270 + $1 % 7 * 53 + 25)) $((330 + $1 / 7 * 28 + 12)) "${2:-1}"; }
+people=0 building=1 storage=2 system=6
+# The system screen: slot k's row, and its buttons.
+slot_row() { click 100 $((61 + 22 * $1)); }
+system_excute=(315 562) system_title=(145 562) system_end=(655 562)
+# A list window at (50, 20): its first row's check cell and its execute label.
+list_first_check=(82 92) list_excute=(680 562)
+# The count dialog's increase arrow.
+count_increase=(540 370)
+# Each week ends with its auto-save into slot 20.
+slot20=$work/game/Save/ruvo20.sav
+next_turn=(675 320)
+slot_stamp() { stat -c %Y.%s "$slot20" 2>/dev/null || echo none; }
+# Waits until the auto-save of the week has rewritten slot 20.
+wait_for_week() {
+  local before=$1
+  for _ in $(seq 1800); do
+    [[ $(slot_stamp) != "$before" ]] && { sleep 1; return 0; }
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended during a week"
+    sleep 0.1
+  done
+  fail "the week never ended with its auto-save"
+}
+
+# One week from the next-turn button to its auto-save.
+next_week() {
+  local before
+  before=$(slot_stamp)
+  click "${next_turn[@]}" 0.5
+  wait_for_week "$before"
+}
+
 # From the title to the main screen: 始めから, the name アレン, the first origin, the first choice of
 # each bonus, no opening.
 new_game() {
