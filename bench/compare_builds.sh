@@ -40,11 +40,16 @@ for round in $(seq "$rounds"); do
     line=$("$new/bench/startup_clock" 起動にかかった時間 "$work/$build-game/ruvo" 2>/dev/null)
     record "$build" startup_ms "$(sed 's/.*ms=\([0-9.]*\).*/\1/' <<<"$line")"
     record "$build" title_peak_kb "$(sed 's/.*peak_kb=\([0-9]*\).*/\1/' <<<"$line")"
+    # One run per set of counters: the CSV report takes only rows with the counters of its first.
     while read -r name real cpu; do
       record "$build" "$name" "$real"
-      [[ $name == BM_SlotSave* ]] && record "$build" "${name}_cpu" "$cpu"
-    done < <("$dir/bench/ruvo_screens_bench" --benchmark_filter='BM_WindowWeek|BM_SlotSave' \
-               --benchmark_format=csv 2>/dev/null | bench_rows BM_)
+    done < <("$dir/bench/ruvo_screens_bench" --benchmark_filter='BM_WindowWeek' --benchmark_format=csv 2>/dev/null |
+               bench_rows BM_)
+    while read -r name real cpu; do
+      record "$build" "$name" "$real"
+      record "$build" "${name}_cpu" "$cpu"
+    done < <("$dir/bench/ruvo_screens_bench" --benchmark_filter='BM_SlotSave' --benchmark_format=csv 2>/dev/null |
+               bench_rows BM_)
     while read -r name real cpu; do
       record "$build" "$name" "$real"
     done < <("$dir/bench/ruvo_bench" --benchmark_filter='BM_PlayedWeek' --benchmark_format=csv 2>/dev/null |

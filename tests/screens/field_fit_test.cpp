@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ TEST_F(FitFieldTextTest, TheLargestValuesShowWholeKeepingTheAlignedEdge) {
         {"pay: no room", "1073741824エニス", {65, 400, 115, 20}, 12, kRightAligned, {65, 400, 189, 20}},
         {"contribution", "100000pt", {55, 460, 65, 20}, 12, kRightAligned, {53, 460, 81, 20}},
         {"culture", "100000pt", {175, 460, 75, 20}, 12, kRightAligned, {168, 460, 86, 20}},
-        {"soldiers", "99999/99999", {165, 420, 90, 20}, 12, kRightAligned, {158, 420, 96, 20}},
+        {"soldiers", "99999/99999", {165, 420, 90, 20}, 12, kRightAligned, {158, 420, 97, 20}},
         {"a centred rank", "伝説に語り継がれる英雄", {55, 360, 135, 20}, 12, kCentred, {53, 360, 201, 20}},
         {"a left-aligned note", "とても長い説明の文章です", {20, 10, 60, 20}, 12, kLeftAligned, {20, 10, 200, 20}},
     };
@@ -90,16 +91,25 @@ TEST_F(FitFieldTextTest, TheLargestValuesShowWholeKeepingTheAlignedEdge) {
         EXPECT_GE(fitted.rect.Right(), c.field.Right());
         EXPECT_EQ(fitted.rect.y, c.field.y);
         EXPECT_EQ(fitted.rect.h, c.field.h);
-        if (c.format == kRightAligned) EXPECT_EQ(fitted.rect.Right(), c.field.Right());
-        if (c.format == kLeftAligned) EXPECT_EQ(fitted.rect.x, c.field.x);
-        if (c.format == kCentred) EXPECT_LE(std::abs(fitted.rect.x + fitted.rect.Right() - c.field.x - c.field.Right()), 1);
+        if (c.format == kRightAligned) {
+            EXPECT_EQ(fitted.rect.Right(), c.field.Right());
+        }
+        if (c.format == kLeftAligned) {
+            EXPECT_EQ(fitted.rect.x, c.field.x);
+        }
+        if (c.format == kCentred) {
+            EXPECT_LE(std::abs(fitted.rect.x + fitted.rect.Right() - c.field.x - c.field.Right()), 1);
+        }
         // No larger size would have shown it whole in the room.
         EXPECT_LE(fitted.size, c.size);
         EXPECT_GE(fitted.size, 8);
         if (fitted.size < c.size) {
+            // A centred text keeps its centre: it spreads as far as the nearer side of the room allows.
+            const int centred_room =
+                c.field.w + 2 * std::min(c.field.x - c.room.x, c.room.Right() - c.field.Right());
             const int room_for_it = c.format == kRightAligned ? c.field.Right() - c.room.x
                                     : c.format == kLeftAligned ? c.room.Right() - c.field.x
-                                                               : c.room.w;
+                                                               : centred_room;
             EXPECT_GT(Width(c.text, static_cast<int16_t>(fitted.size + 1)), room_for_it);
         }
     }

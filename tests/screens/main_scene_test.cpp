@@ -148,7 +148,9 @@ TEST_F(MainScreenTest, AtTheLargestValuesTheGameReachesEveryFieldShowsItsWholeTe
     for (const FieldCase& field : fields) {
         const bool kingdom_field = field.rect.y < 240;
         const std::string text = kingdom_field ? kingdom.DataGet(field.key) : people.DataGet(field.key);
-        if (field.text != nullptr) EXPECT_EQ(text, field.text) << field.key;
+        if (field.text != nullptr) {
+            EXPECT_EQ(text, field.text) << field.key;
+        }
         EXPECT_TRUE(ShowsWhole(fonts, parts.picMain.Picture(), empty, field, text)) << field.key << " should show " << text;
     }
     EXPECT_EQ(kingdom.DataGet("population").substr(0, 11), "10000000人");
