@@ -1,13 +1,16 @@
 // One week of a busy mid-game kingdom, a new game, and a save and load of the whole body, on the
-// small complete data set of the game tests. Reports pause for nothing (no "Wait").
+// small complete data set of the game tests; and the week of a played game on the game's own
+// tables at years 1, 10 and 20. Reports pause for nothing (no "Wait").
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "game/game_session_headless.h"
 #include "support/scripted_player.h"
+#include "support/steady_player.h"
 #include "tools/table_packing.h"
 
 namespace ruvo {
@@ -113,6 +116,35 @@ void BM_SaveAndLoad(benchmark::State& state) {
     state.counters["body_bytes"] = static_cast<double>(body.size());
 }
 BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMicrosecond);
+
+// The steady player's game on the game's own tables at the end of years 1, 10 and 20.
+const std::string& PlayedKingdomBody(int32_t year) {
+    static const std::map<int32_t, std::string> bodies =
+        game_test::PlayedGameBodies(tools::ReadTableFolder(RUVO_TABLE_SOURCES), {1, 10, 20});
+    return bodies.at(year);
+}
+
+// The weekly turn alone (no auto-save) of the played game in the year given.
+void BM_PlayedWeek(benchmark::State& state) {
+    const std::string& body = PlayedKingdomBody(static_cast<int32_t>(state.range(0)));
+    HeadlessGame game(12);
+    game.LoadTables(tools::ReadTableFolder(RUVO_TABLE_SOURCES));
+    game.Settings().Data("AutoSave", "0");
+    int64_t log_bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!game.Session().SetSaveBody(body)) state.SkipWithError("the played kingdom does not load");
+        game.Reseed(13);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(game.RunWeek());
+        log_bytes += static_cast<int64_t>(game.Turn().GetLOG().size());
+    }
+    int32_t buildings = 0;
+    for (const clsConstruction& building : game.Session().Kingdom().Constructions()) buildings += building.Finished();
+    state.counters["log_bytes"] = benchmark::Counter(static_cast<double>(log_bytes), benchmark::Counter::kAvgIterations);
+    state.counters["buildings"] = buildings;
+}
+BENCHMARK(BM_PlayedWeek)->Arg(1)->Arg(10)->Arg(20)->ArgName("year")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ruvo

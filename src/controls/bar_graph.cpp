@@ -144,11 +144,17 @@ void GraphicalGraph::RedrawGraph() {
     Disp().Refresh();
 }
 
-int32_t GraphicalGraph::ShareOf(int32_t whole) const {
+int32_t GraphicalGraph::ShareOf(int16_t value, int32_t whole) const {
     const int64_t range = int64_t{max_} - min_;
     if (range <= 0 || whole <= 0) return 0;
-    const int64_t share = (int64_t{value_} - min_) * whole / range;
+    const int64_t share = (int64_t{value} - min_) * whole / range;
     return static_cast<int32_t>(std::clamp<int64_t>(share, 0, whole));
+}
+
+int32_t GraphicalGraph::LengthAt(int16_t v) const {
+    if (v > max_) v = max_;
+    if (v < min_) v = min_;
+    return ShareOf(v, Disp().Bounds().w - 2 * frame_size_);
 }
 
 // The track over the inner rectangle, the bar growing from its left edge, then the ring. The
@@ -165,7 +171,7 @@ void GraphicalGraph::DrawBar() {
     } else {
         platform::BitBlt(dc, frame, frame, inner_width, inner_height, *hdcTrans, frame, frame);
     }
-    const int length = ShareOf(inner_width);
+    const int length = ShareOf(value_, inner_width);
     if (length > 0) {
         const platform::Surface& bar = enable_mouse_over_ && IsMouseOver ? *hdcMouseOver : *hdcProgress;
         platform::BitBlt(dc, frame, frame, length, inner_height, bar, frame, frame);

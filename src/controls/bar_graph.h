@@ -66,6 +66,9 @@ public:
     int16_t Value() const { return value_; }
     // Held to Max, then to Min (so Min wins when it lies above Max); redraws.
     void Value(int16_t v);
+    // The length in pixels the bar would be drawn at for a value (held as Value holds it), so a
+    // host can leave alone a value that would draw nothing new.
+    int32_t LengthAt(int16_t v) const;
     // Not persisted; empty for a new bar.
     const std::string& Text() const { return text_; }
     void Text(std::string v) { text_ = std::move(v); }
@@ -125,7 +128,8 @@ private:
     void DrawBar();
     void DrawCaption();
     // Value - Min as a share of Max - Min, in parts of `whole`, truncated and kept within 0 to whole.
-    int32_t ShareOf(int32_t whole) const;
+    int32_t ShareOf(int32_t whole) const { return ShareOf(value_, whole); }
+    int32_t ShareOf(int16_t value, int32_t whole) const;
     void DispClick();
     void DispMouseMove(const platform::MouseEvent& event);
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "foundation/numbers.h"
 #include "platform/encoding.h"
 
 namespace ruvo {
@@ -14,11 +13,6 @@ constexpr std::array<uint8_t, 9> kDefaultKey = {9, 8, 7, 6, 5, 4, 3, 2, 1};
 // The unscrambler's chain: start value and the step taken off each output code.
 constexpr int16_t kChainStart = 97;
 constexpr int16_t kChainStep = 23;
-
-std::vector<uint8_t> KeyBytes(std::string_view key) {
-    if (key.empty()) return {kDefaultKey.begin(), kDefaultKey.end()};
-    return platform::Utf16LeBytes(key);
-}
 
 uint8_t PositionTerm(std::size_t i) { return static_cast<uint8_t>(i % 256); }
 
@@ -48,33 +42,46 @@ std::string CharacterOfCode(int code) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeBytes(std::span<const uint8_t> in, std::string_view key) {
-    const std::vector<uint8_t> k = KeyBytes(key);
-    std::vector<uint8_t> out(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        out[i] = static_cast<uint8_t>(in[i] + PositionTerm(i) + k[i % k.size()]);
+std::vector<uint8_t> EncoderKeyBytes(std::string_view key) {
+    if (key.empty()) return {kDefaultKey.begin(), kDefaultKey.end()};
+    return platform::Utf16LeBytes(key);
+}
+
+void EncodeBytesInto(std::span<const uint8_t> in, std::span<const uint8_t> key_bytes, std::span<uint8_t> out) {
+    // k runs along the key as i mod its length does, without a division per byte.
+    for (std::size_t i = 0, k = 0; i < in.size(); ++i, k = k + 1 == key_bytes.size() ? 0 : k + 1) {
+        out[i] = static_cast<uint8_t>(in[i] + PositionTerm(i) + key_bytes[k]);
     }
+}
+
+void DecodeBytesInto(std::span<const uint8_t> in, std::span<const uint8_t> key_bytes, std::span<uint8_t> out) {
+    for (std::size_t i = 0, k = 0; i < in.size(); ++i, k = k + 1 == key_bytes.size() ? 0 : k + 1) {
+        out[i] = static_cast<uint8_t>(in[i] - PositionTerm(i) - key_bytes[k]);
+    }
+}
+
+std::vector<uint8_t> EncodeBytes(std::span<const uint8_t> in, std::string_view key) {
+    std::vector<uint8_t> out(in.size());
+    EncodeBytesInto(in, EncoderKeyBytes(key), out);
     return out;
 }
 
 std::vector<uint8_t> DecodeBytes(std::span<const uint8_t> in, std::string_view key) {
-    const std::vector<uint8_t> k = KeyBytes(key);
     std::vector<uint8_t> out(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        out[i] = static_cast<uint8_t>(in[i] - PositionTerm(i) - k[i % k.size()]);
-    }
+    DecodeBytesInto(in, EncoderKeyBytes(key), out);
     return out;
 }
 
 std::vector<uint8_t> EncodeBytesSalted(std::span<const uint8_t> in, std::string_view key,
                                        RandomSource& random) {
-    const std::vector<uint8_t> k = KeyBytes(key);
+    const std::vector<uint8_t> k = EncoderKeyBytes(key);
+    // The salts first, all at once: a save body draws one for each of its bytes.
+    std::vector<uint8_t> salts(in.size());
+    random.NextBytes(salts);
     std::vector<uint8_t> out(in.size() * 2);
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        // The product of a float and 255 is exact in double, so only the final rounding counts.
-        const auto salt = static_cast<uint8_t>(RoundHalfEven(static_cast<double>(random.NextFraction()) * 255.0));
-        out[2 * i] = salt;
-        out[2 * i + 1] = static_cast<uint8_t>(in[i] + PositionTerm(i) + k[i % k.size()] + salt);
+    for (std::size_t i = 0, j = 0; i < in.size(); ++i, j = j + 1 == k.size() ? 0 : j + 1) {
+        out[2 * i] = salts[i];
+        out[2 * i + 1] = static_cast<uint8_t>(in[i] + PositionTerm(i) + k[j] + salts[i]);
     }
     return out;
 }
@@ -82,10 +89,10 @@ std::vector<uint8_t> EncodeBytesSalted(std::span<const uint8_t> in, std::string_
 std::vector<uint8_t> DecodeBytesSalted(std::span<const uint8_t> in, std::string_view key) {
     // Every byte was written as a pair; a lone last byte means the body was cut or damaged.
     if (in.size() % 2 != 0) return {};
-    const std::vector<uint8_t> k = KeyBytes(key);
+    const std::vector<uint8_t> k = EncoderKeyBytes(key);
     std::vector<uint8_t> out(in.size() / 2);
-    for (std::size_t p = 0; p < out.size(); ++p) {
-        out[p] = static_cast<uint8_t>(in[2 * p + 1] - PositionTerm(p) - k[p % k.size()] - in[2 * p]);
+    for (std::size_t p = 0, j = 0; p < out.size(); ++p, j = j + 1 == k.size() ? 0 : j + 1) {
+        out[p] = static_cast<uint8_t>(in[2 * p + 1] - PositionTerm(p) - k[j] - in[2 * p]);
     }
     return out;
 }

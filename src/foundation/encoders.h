@@ -18,8 +18,14 @@ namespace ruvo {
 std::vector<uint8_t> EncodeBytes(std::span<const uint8_t> in, std::string_view key);
 std::vector<uint8_t> DecodeBytes(std::span<const uint8_t> in, std::string_view key);
 
-// Each input byte becomes a random salt byte s (one draw, r * 255 rounded half to even) and the
-// byte encoded as above with s added.
+// The key bytes of a key text, for a caller that encodes often under one key and keeps them.
+std::vector<uint8_t> EncoderKeyBytes(std::string_view key);
+// EncodeBytes and DecodeBytes under key bytes already made, into `out` (as long as `in`).
+void EncodeBytesInto(std::span<const uint8_t> in, std::span<const uint8_t> key_bytes, std::span<uint8_t> out);
+void DecodeBytesInto(std::span<const uint8_t> in, std::span<const uint8_t> key_bytes, std::span<uint8_t> out);
+
+// Each input byte becomes a random salt byte s (the source's NextBytes: by default one draw r,
+// r * 255 rounded half to even) and the byte encoded as above with s added.
 std::vector<uint8_t> EncodeBytesSalted(std::span<const uint8_t> in, std::string_view key,
                                        RandomSource& random);
 // The inverse; an odd-length input is damaged and decodes to nothing.

@@ -214,6 +214,11 @@ void clsFile::APIWriteFileBinary(const std::string& FilePath, std::span<const ui
     const int64_t size = static_cast<int64_t>(Data.size());
     const int64_t last = size == 0 ? 0 : (size - 1) / Separater;
     if (StartProcess) StartProcess(ClampTo<int16_t>(last));
+    // The chunks exist for the progress events; with nobody to tell, the bytes go in one write.
+    if (!OnEvent || !IOProcess) {
+        if (!replacement.Write(Data) || !replacement.Commit()) ShowCannotCreate();
+        return;
+    }
     for (int64_t chunk = 0; chunk <= last; ++chunk) {
         const int64_t offset = chunk * Separater;
         const int64_t count = std::min<int64_t>(Separater, size - offset);

@@ -1,18 +1,18 @@
 #include "foundation/hidden_data.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "foundation/common_routines.h"
 #include "foundation/encoders.h"
-#include "foundation/numbers.h"
-#include "platform/encoding.h"
 
 namespace ruvo {
 namespace {
 
-constexpr int16_t kSmallestHighestIndex = 21;  // 11 characters of "-2147483648", 2 bytes each
+constexpr int16_t kSmallestHighestIndex = clsHiddenData::kLongestEncoding - 1;
 constexpr int64_t kAddCeiling = int64_t{1} << 31;
 constexpr int kMaxDraws = 10000;
 
@@ -48,12 +48,18 @@ bool clsHiddenData::CalcSub(int32_t Value) {
 }
 
 int32_t clsHiddenData::GetData() const {
-    std::vector<uint8_t> encoded;
-    encoded.reserve(positions_.size());
-    for (const int16_t position : positions_) encoded.push_back(pool_[static_cast<std::size_t>(position)]);
-    const std::string text = platform::Utf8FromUtf16Le(DecodeBytes(encoded, key_));
-    // Only SetData writes the pool, so the text always reads back.
-    return ParseInt32(text).value_or(0);
+    std::array<uint8_t, kLongestEncoding> encoded{};
+    for (std::size_t c = 0; c < encoded_length_; ++c) encoded[c] = pool_[static_cast<std::size_t>(positions_[c])];
+    std::array<uint8_t, kLongestEncoding> decoded{};
+    DecodeBytesInto(std::span(encoded).first(encoded_length_), key_bytes_, decoded);
+    // The 16-bit text of a decimal number: each character's low byte, its high byte 0. Only
+    // SetData writes the pool, so the text always reads back.
+    std::array<char, kLongestEncoding / 2> text{};
+    const std::size_t characters = encoded_length_ / 2;
+    for (std::size_t c = 0; c < characters; ++c) text[c] = static_cast<char>(decoded[2 * c]);
+    int32_t value = 0;
+    std::from_chars(text.data(), text.data() + characters, value);
+    return value;
 }
 
 void clsHiddenData::SetData(int32_t Value) {
@@ -61,14 +67,23 @@ void clsHiddenData::SetData(int32_t Value) {
         throw std::logic_error("protected value store used before ClassInit");
     }
     const auto highest = static_cast<int16_t>(pool_.size() - 1);
-    for (uint8_t& byte : pool_) byte = static_cast<uint8_t>(RandRange(random_, 0, 255));
+    random_.NextBytes(pool_);
 
-    const std::vector<uint8_t> encoded = EncodeBytes(platform::Utf16LeBytes(std::to_string(Value)), key_);
-    positions_.clear();
-    const auto taken = [this](int16_t position) {
-        return std::find(positions_.begin(), positions_.end(), position) != positions_.end();
+    // The decimal text as 16-bit characters, low byte first, then encoded.
+    std::array<char, kLongestEncoding / 2> digits{};
+    const std::size_t characters = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), Value).ptr - digits.data());
+    std::array<uint8_t, kLongestEncoding> text{};
+    for (std::size_t c = 0; c < characters; ++c) text[2 * c] = static_cast<uint8_t>(digits[c]);
+    encoded_length_ = 2 * characters;
+    std::array<uint8_t, kLongestEncoding> encoded{};
+    EncodeBytesInto(std::span(text).first(encoded_length_), key_bytes_, encoded);
+
+    std::size_t placed = 0;
+    const auto taken = [&](int16_t position) {
+        return std::find(positions_.begin(), positions_.begin() + placed, position) != positions_.begin() + placed;
     };
-    for (const uint8_t byte : encoded) {
+    for (const uint8_t byte : std::span(encoded).first(encoded_length_)) {
         // Draw until the place is free. A source that keeps repeating itself (a scripted one in
         // a test) would never find one, so after many draws the lowest free place is taken.
         int16_t position = RandRange(random_, 0, highest);
@@ -80,7 +95,7 @@ void clsHiddenData::SetData(int32_t Value) {
             while (taken(position)) ++position;
         }
         pool_[static_cast<std::size_t>(position)] = byte;
-        positions_.push_back(position);
+        positions_[placed++] = position;
     }
 }
 
@@ -89,7 +104,7 @@ void clsHiddenData::ClassInit(int16_t arrNum, std::string_view PassWord) {
         throw std::invalid_argument("protected value pool too small: " + std::to_string(arrNum));
     }
     pool_.assign(static_cast<std::size_t>(arrNum) + 1, 0);
-    key_ = PassWord;
+    key_bytes_ = EncoderKeyBytes(PassWord);
     // A store that is read before its first write reads 0.
     SetData(0);
 }

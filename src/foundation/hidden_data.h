@@ -5,8 +5,8 @@
 // like live in such stores. On top of get and set it offers addition bounded by `Max` and
 // subtraction bounded by `Min`.
 
+#include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,13 +47,19 @@ public:
     int32_t Min() const { return min_; }
     void Min(int32_t value) { min_ = value; }
 
+    // The longest value, "-2147483648", is 11 characters of 2 bytes each.
+    static constexpr std::size_t kLongestEncoding = 22;
+
 private:
     void Store(int64_t value) { SetData(static_cast<int32_t>(value)); }
 
     RandomSource& random_;
     std::vector<uint8_t> pool_;
-    std::vector<int16_t> positions_;  // pool index of each encoded byte, in encoded order
-    std::string key_;
+    // Pool index of each encoded byte, in encoded order; the first `encoded_length_` count.
+    std::array<int16_t, kLongestEncoding> positions_{};
+    std::size_t encoded_length_ = 0;
+    // The key text's bytes, made once: stores are written and read thousands of times a week.
+    std::vector<uint8_t> key_bytes_;
     int32_t max_ = 1073741824;  // 2^30
     int32_t min_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "foundation/load_data.h"
 
+#include <optional>
 #include <utility>
 
 #include "foundation/dc_drawing.h"
@@ -16,8 +17,13 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 
 }  // namespace
 
-clsLoadData::clsLoadData(clsFile& file, clsMngImage& images, clsMngSound& sounds, std::filesystem::path program_folder)
-    : file_(file), images_(images), sounds_(sounds), program_folder_(std::move(program_folder)) {}
+clsLoadData::clsLoadData(clsFile& file, clsMngImage& images, clsMngSound& sounds, std::filesystem::path program_folder,
+                         ArchivePicturesAhead* pictures_ahead)
+    : file_(file),
+      images_(images),
+      sounds_(sounds),
+      program_folder_(std::move(program_folder)),
+      pictures_ahead_(pictures_ahead) {}
 
 std::vector<uint8_t> clsLoadData::ReadArchive(std::string_view relative_path, int32_t needed_size) {
     const std::string path = (program_folder_ / relative_path).string();
@@ -51,24 +57,23 @@ bool clsLoadData::LoadImage() {
     if (archive.empty()) return false;
     const auto count = static_cast<int16_t>(kImageEntries.size());
     if (StartProcess) StartProcess("画像データを展開中", count);
+    std::optional<std::vector<ArchivePicture>> ahead;
+    if (pictures_ahead_ != nullptr) ahead = pictures_ahead_->Take(archive);
+    std::vector<ArchivePicture> decoded = ahead ? std::move(*ahead) : DecodeArchivePictures(archive);
+    archive = {};  // every picture has its own pixels now
     int16_t number = 0;
-    for (const ImageEntry& entry : kImageEntries) {
+    for (std::size_t i = 0; i < kImageEntries.size(); ++i) {
+        const ImageEntry& entry = kImageEntries[i];
         if (LoadProcess) LoadProcess(++number, count);
-        AddArchiveImage(entry, archive);
+        if (decoded[i].failure) std::rethrow_exception(decoded[i].failure);
+        AddArchiveImage(entry, std::move(decoded[i].picture));
         if (entry.has_mask) AddImageMask(std::string(entry.name), kWhite);
     }
     return true;
 }
 
-void clsLoadData::AddArchiveImage(const ImageEntry& entry, std::vector<uint8_t>& archive) {
-    std::unique_ptr<Surface> picture = LoadPictureFromBytes(archive, entry.first_byte, entry.last_byte, true);
+void clsLoadData::AddArchiveImage(const ImageEntry& entry, std::unique_ptr<Surface> picture) {
     if (!picture) throw GameError("picture " + std::string(entry.name) + " in the image archive does not decode");
-    if (entry.stretch_to_screen) {
-        std::unique_ptr<Surface> screen = CreateMemoryDC(kScreenWidth, kScreenHeight);
-        platform::StretchBlt(*screen, 0, 0, kScreenWidth, kScreenHeight, *picture, 0, 0, picture->Width(),
-                             picture->Height());
-        picture = std::move(screen);
-    }
     const int32_t width = picture->Width();
     const int32_t height = picture->Height();
     // A name already stored keeps its first picture; the refusal needs no action here.

@@ -61,7 +61,7 @@ bool clsMngKingdom::Place(int32_t site, int16_t constructer, int16_t constructio
     building.propConstructer(constructer);
     building.PropBuild(build);
     building.PropLandType(site);
-    if (tile != nullptr) tile->propConstruct(next_construction_id_);
+    if (tile != nullptr) SetTileConstruction(*tile, next_construction_id_);
     constructions_.Add(key, std::move(building));
     next_construction_id_ = ClampTo<int16_t>(int32_t{next_construction_id_} + 1);
     return true;
@@ -168,7 +168,7 @@ void clsMngKingdom::Pulldown(int16_t construction) {
     const std::string key = IdKey(construction);
     const clsConstruction& building = constructions_.Item(key);
     if (building.PropLandType() == kSiteTile) {
-        if (clsTile* tile = TileOfConstruction(construction)) tile->propConstruct(0);
+        if (clsTile* tile = TileOfConstruction(construction)) SetTileConstruction(*tile, 0);
     }
     constructions_.Remove(key);
 }

@@ -44,6 +44,7 @@ void clsMngKingdom::DataInit() {
         if (material == 0) material = RollTileMaterial(tile.PropArea(), common_mask, false, tile.propLand());
         tile.PropMaterial(material);
     }
+    IndexTileConstructions();
 
     // The loader allows at most 40 items per area, so a free tile always exists.
     for (const clsAreaItem& item : area_items_) {

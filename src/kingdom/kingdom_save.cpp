@@ -164,6 +164,7 @@ void clsMngKingdom::ApplySaveData(SaveSection state) {
         const auto& f = tile.fields;
         tiles_.At(tile.position).SetSaveData(f[0], f[1], f[2], f[3], f[4], f[5]);
     }
+    IndexTileConstructions();
 
     constructions_.Clear();
     for (const auto& saved : state.buildings) {

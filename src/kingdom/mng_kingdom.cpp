@@ -128,15 +128,39 @@ clsTile* clsMngKingdom::FindTile(int16_t area, int16_t row, int16_t col) {
 
 const clsTile* clsMngKingdom::TileOfConstruction(int16_t construction_id) const {
     // Building 0 is "no building": asking for it would find the first empty tile.
-    if (construction_id < 1) return nullptr;
-    for (const clsTile& tile : tiles_) {
-        if (tile.propConstruct() == construction_id) return &tile;
-    }
-    return nullptr;
+    if (construction_id < 1 || static_cast<std::size_t>(construction_id) >= construction_tiles_.size()) return nullptr;
+    const int16_t position = construction_tiles_[static_cast<std::size_t>(construction_id)];
+    return position < 0 ? nullptr : &tiles_.At(static_cast<std::size_t>(position));
 }
 
 clsTile* clsMngKingdom::TileOfConstruction(int16_t construction_id) {
     return const_cast<clsTile*>(std::as_const(*this).TileOfConstruction(construction_id));
+}
+
+void clsMngKingdom::SetTileConstruction(clsTile& tile, int16_t construction_id) {
+    // The tiles lie area by area, row by row (as FindTile counts them).
+    const auto position = static_cast<int16_t>((tile.PropArea() - 1) * 40 + (tile.PropRow() - 1) * 8 + tile.PropCol() - 1);
+    if (const int16_t old = tile.propConstruct(); old > 0 && static_cast<std::size_t>(old) < construction_tiles_.size()) {
+        construction_tiles_[static_cast<std::size_t>(old)] = -1;
+    }
+    tile.propConstruct(construction_id);
+    if (construction_id < 1) return;
+    if (static_cast<std::size_t>(construction_id) >= construction_tiles_.size()) {
+        construction_tiles_.resize(static_cast<std::size_t>(construction_id) + 1, -1);
+    }
+    construction_tiles_[static_cast<std::size_t>(construction_id)] = position;
+}
+
+void clsMngKingdom::IndexTileConstructions() {
+    construction_tiles_.clear();
+    for (std::size_t position = 0; position < tiles_.Count(); ++position) {
+        const int16_t construction_id = tiles_.At(position).propConstruct();
+        if (construction_id < 1) continue;
+        if (static_cast<std::size_t>(construction_id) >= construction_tiles_.size()) {
+            construction_tiles_.resize(static_cast<std::size_t>(construction_id) + 1, -1);
+        }
+        construction_tiles_[static_cast<std::size_t>(construction_id)] = static_cast<int16_t>(position);
+    }
 }
 
 const clsConstruct* clsMngKingdom::FindConstruct(int16_t construct_id) const {

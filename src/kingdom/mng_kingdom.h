@@ -251,6 +251,10 @@ private:
     const clsTile* FindTile(int16_t area, int16_t row, int16_t col) const;
     clsTile* TileOfConstruction(int16_t construction_id);
     const clsTile* TileOfConstruction(int16_t construction_id) const;
+    // Puts a building on a tile (0: clears it), keeping the index of the buildings' tiles.
+    void SetTileConstruction(clsTile& tile, int16_t construction_id);
+    // Makes the index anew from the tiles, after they were all set at once (a new game, a load).
+    void IndexTileConstructions();
     const clsConstruct* FindConstruct(int16_t construct_id) const;
     const clsArea* FindArea(int16_t area_id) const;
     const clsQuest* CurrentQuest() const;
@@ -298,6 +302,9 @@ private:
     KeyedCollection<clsConstructImage> construct_images_;
     std::vector<clsHistory> histories_;
     KeyedCollection<clsTile> tiles_;
+    // Each building's tile as its place in tiles_ (-1: none), by building ID: every week asks it
+    // for each of some hundreds of buildings, which a scan of the 400 tiles made costly.
+    std::vector<int16_t> construction_tiles_;
     KeyedCollection<clsConstruction> constructions_;
     std::unordered_map<int16_t, int> construct_lines_;  // table 1 line of each type, for load errors
 

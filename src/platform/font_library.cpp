@@ -40,6 +40,34 @@ std::vector<uint8_t> SmoothCoverage(SDL_Surface& rendered) {
     return coverage;
 }
 
+// Cuts the glyph's picture down to the pixels it covers. The engine's picture is a whole line
+// high and an advance wide, mostly empty; every glyph of every text is drawn from it, so the
+// empty rows and columns would be walked each time for nothing.
+void TrimToInk(GlyphImage& glyph) {
+    int first_x = glyph.width, last_x = -1, first_y = glyph.height, last_y = -1;
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            if (glyph.At(x, y) == 0) continue;
+            first_x = std::min(first_x, x);
+            last_x = std::max(last_x, x);
+            first_y = std::min(first_y, y);
+            last_y = std::max(last_y, y);
+        }
+    }
+    GlyphImage ink;
+    if (last_x >= 0) {
+        ink.left = glyph.left + first_x;
+        ink.top = glyph.top + first_y;
+        ink.width = last_x - first_x + 1;
+        ink.height = last_y - first_y + 1;
+        ink.coverage.reserve(static_cast<size_t>(ink.width) * ink.height);
+        for (int y = first_y; y <= last_y; ++y) {
+            for (int x = first_x; x <= last_x; ++x) ink.coverage.push_back(glyph.At(x, y));
+        }
+    }
+    glyph = std::move(ink);
+}
+
 }  // namespace
 
 FaceTable FaceTable::Standard(std::optional<std::string> override_file) {
@@ -108,6 +136,7 @@ GlyphImage Font::Render(char32_t ch, bool antialias) {
     // the ascent.
     glyph.left = std::min(min_x, 0);
     glyph.top = std::min(ascent_ - max_y, 0);
+    TrimToInk(glyph);
     return glyph;
 }
 

@@ -224,6 +224,16 @@ void GameWindow::Present() {
     SDL_UpdateWindowSurface(window_.get());
 }
 
+uint32_t GameWindow::FrameMilliseconds() const {
+    constexpr int kUsualRefreshRate = 60;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    const int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                         ? mode.refresh_rate
+                         : kUsualRefreshRate;
+    return static_cast<uint32_t>(1000 / rate);
+}
+
 void GameWindow::Dispatch(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:

@@ -76,6 +76,9 @@ public:
     void ShowModal(Node& overlay);
     // Composes the tree and shows it now.
     void Present();
+    // How long the display shows one frame, in whole milliseconds (a display that does not say
+    // counts as 60 frames a second).
+    uint32_t FrameMilliseconds() const;
     // What the window shows (tests read it).
     const Surface& Framebuffer() const { return framebuffer_; }
     uint32_t WindowId() const;

@@ -79,13 +79,19 @@ int32_t CallDefaultWindowProc(Node& node, uint32_t msg, uint32_t wparam, int32_t
 Node::Node(std::string name, Rect bounds)
     : name_(std::move(name)),
       bounds_(bounds),
-      picture_(std::make_unique<Surface>(bounds.w, bounds.h)),
       procedure_(CallDefaultWindowProc),
       self_(std::make_shared<Node*>(this)) {}
 
 Node::~Node() {
     *self_ = nullptr;
     if (tree_ != nullptr) tree_->MarkDirty();
+}
+
+Surface& Node::Picture() { return const_cast<Surface&>(std::as_const(*this).Picture()); }
+
+const Surface& Node::Picture() const {
+    if (!picture_) picture_ = std::make_unique<Surface>(bounds_.w, bounds_.h);
+    return *picture_;
 }
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
@@ -140,7 +146,7 @@ void Node::Attach(NodeTree* tree) {
 }
 
 void Node::Move(const Rect& bounds) {
-    if (bounds.w != bounds_.w || bounds.h != bounds_.h) {
+    if (picture_ && (bounds.w != bounds_.w || bounds.h != bounds_.h)) {
         auto resized = std::make_unique<Surface>(bounds.w, bounds.h);
         BitBlt(*resized, 0, 0, picture_->Width(), picture_->Height(), *picture_, 0, 0);
         picture_ = std::move(resized);
@@ -269,9 +275,32 @@ void Node::DrawTo(Surface& dst, int dx, int dy, const Rect& clip) const {
             }
         }
     }
-    BitBlt(dst, area.x, area.y, area.w, area.h, *picture_, area.x - dx, area.y - dy);
-    for (const auto& child : children_) {
-        if (child->visible_) child->DrawTo(dst, dx + child->bounds_.x, dy + child->bounds_.y, area);
+    // Every picture is opaque: whatever lies under the topmost shown child that covers the whole
+    // area never reaches the window. The scenes are stacked screens, so most frames draw one.
+    auto first = children_.begin();
+    bool covered = false;
+    for (auto child = children_.end(); child != children_.begin() && !covered;) {
+        --child;
+        const Node& node = **child;
+        // A shaped child leaves its cut corners to what lies below it.
+        if (!node.visible_ || (node.corner_ellipse_.x > 0 && node.corner_ellipse_.y > 0)) continue;
+        // What the child paints: its rectangle, as far as its picture reaches.
+        const Rect at{dx + node.bounds_.x, dy + node.bounds_.y,
+                      node.picture_ ? std::min(node.bounds_.w, node.picture_->Width()) : node.bounds_.w,
+                      node.picture_ ? std::min(node.bounds_.h, node.picture_->Height()) : node.bounds_.h};
+        covered = Intersect(area, at) == area;
+        if (covered) first = child;
+    }
+    if (!covered) {
+        // A picture never asked for is white.
+        if (picture_) {
+            BitBlt(dst, area.x, area.y, area.w, area.h, *picture_, area.x - dx, area.y - dy);
+        } else {
+            dst.Fill(area, kWhitePixel);
+        }
+    }
+    for (auto child = first; child != children_.end(); ++child) {
+        if ((*child)->visible_) (*child)->DrawTo(dst, dx + (*child)->bounds_.x, dy + (*child)->bounds_.y, area);
     }
     for (const auto& [at, pixel] : outside) dst.Set(at.x, at.y, pixel);
 }

@@ -108,9 +108,11 @@ public:
     bool EffectivelyEnabled() const;
 
     // The node's own picture: what the game draws on (the control's device context). It is
-    // replaced when the size changes, so hold no reference across a resize.
-    Surface& Picture() { return *picture_; }
-    const Surface& Picture() const { return *picture_; }
+    // replaced when the size changes, so hold no reference across a resize. A node's picture is
+    // made, white, the first time it is asked for: a node nobody draws on (the root under its
+    // scenes) shows white and holds no pixels.
+    Surface& Picture();
+    const Surface& Picture() const;
     // Asks the window to show the changed picture at the next pump; call it after drawing. A
     // control that keeps a copy of its host's background takes it again and redraws first.
     virtual void Refresh();
@@ -172,7 +174,7 @@ private:
 
     std::string name_;
     Rect bounds_;
-    std::unique_ptr<Surface> picture_;
+    mutable std::unique_ptr<Surface> picture_;
     Node* container_ = nullptr;
     NodeTree* tree_ = nullptr;
     bool visible_ = true;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -15,6 +17,29 @@ int MixerVolume(int32_t volume) {
     const int32_t clamped = std::clamp<int32_t>(volume, 0, 100);
     return static_cast<int>((clamped * MIX_MAX_VOLUME + 50) / 100);
 }
+
+// The sound libraries under the mixer (ALSA, PulseAudio, JACK) write their own complaints to the
+// terminal while they look for a device; on a machine without a sound card that is a screenful,
+// although the game simply goes on without sound and has nothing to tell the player. Their error
+// output goes nowhere while the device opens, and comes back after.
+class ErrorOutputSilenced {
+public:
+    ErrorOutputSilenced() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    ~ErrorOutputSilenced() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    ErrorOutputSilenced(const ErrorOutputSilenced&) = delete;
+    ErrorOutputSilenced& operator=(const ErrorOutputSilenced&) = delete;
+
+private:
+    int saved_;
+};
 
 // Takes the place of the mixer when no audio device opens: the game goes on without sound.
 class SilentSoundBackend final : public SoundBackend {
@@ -41,6 +66,7 @@ class MixerSoundBackend final : public SoundBackend {
 public:
     // Null when the audio device cannot open.
     static std::unique_ptr<MixerSoundBackend> Open() {
+        const ErrorOutputSilenced quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {

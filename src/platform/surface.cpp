@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+#include <string>
 
 namespace ruvo::platform {
 
@@ -47,12 +50,58 @@ uint32_t LittleEndian(std::span<const uint8_t> bytes, std::size_t at, int count)
     return value;
 }
 
+// Appends the surface's pixels as 0x00RRGGBB, row by row. The picture's own alpha, if any, is
+// dropped: the game's pictures are opaque and transparency comes from colour-key masks. Reads
+// 8-bit channels in 3 or 4 bytes a pixel, and 8-bit palette indexes; false (nothing appended)
+// for any other layout.
+bool AppendPixels(SDL_Surface& surface, std::vector<Pixel>& out) {
+    const SDL_PixelFormat& format = *surface.format;
+    const int bytes_per_pixel = format.BytesPerPixel;
+    const bool indexed = SDL_ISPIXELFORMAT_INDEXED(format.format) && format.BitsPerPixel == 8 && format.palette != nullptr;
+    const bool channels = !SDL_ISPIXELFORMAT_INDEXED(format.format) && (bytes_per_pixel == 3 || bytes_per_pixel == 4) &&
+                          format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0;
+    if (!indexed && !channels) return false;
+    if (SDL_LockSurface(&surface) != 0) return false;
+    std::array<Pixel, 256> palette{};
+    if (indexed) {
+        for (int i = 0; i < format.palette->ncolors && i < 256; ++i) {
+            const SDL_Color& color = format.palette->colors[i];
+            palette[static_cast<size_t>(i)] = (Pixel{color.r} << 16) | (Pixel{color.g} << 8) | color.b;
+        }
+    }
+    for (int y = 0; y < surface.h; ++y) {
+        const uint8_t* in = static_cast<const uint8_t*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x, in += bytes_per_pixel) {
+            if (indexed) {
+                out.push_back(palette[*in]);
+                continue;
+            }
+            uint32_t value = uint32_t{in[0]} | (uint32_t{in[1]} << 8) | (uint32_t{in[2]} << 16);
+            if (bytes_per_pixel == 4) value |= uint32_t{in[3]} << 24;
+            const uint32_t r = (value & format.Rmask) >> format.Rshift;
+            const uint32_t g = (value & format.Gmask) >> format.Gshift;
+            const uint32_t b = (value & format.Bmask) >> format.Bshift;
+            out.push_back((r << 16) | (g << 8) | b);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return true;
+}
+
 }  // namespace
 
 Surface::Surface(int width, int height, Pixel fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
+
+Surface::Surface(int width, int height, std::vector<Pixel> pixels)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(std::move(pixels)) {
+    if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
+        throw std::invalid_argument("a surface of " + std::to_string(width_) + " x " + std::to_string(height_) +
+                                    " pixels given " + std::to_string(pixels_.size()));
+    }
+}
 
 Pixel Surface::Get(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return kBlackPixel;
@@ -220,28 +269,29 @@ std::unique_ptr<Surface> DecodePicture(std::span<const uint8_t> bytes, int64_t m
     // Each side first, so that the product cannot overflow.
     if (header->width > most_pixels || header->height > most_pixels) return nullptr;
     if (header->width * header->height > most_pixels) return nullptr;
+    // The PNG decoder is readied once, before any thread decodes: the library readies it at its
+    // first use otherwise, which two threads must not do at once.
+    static std::once_flag png_ready;
+    std::call_once(png_ready, [] { IMG_Init(IMG_INIT_PNG); });
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr) return nullptr;
     // The format's own loader: SDL_image's detection would also take any other format it knows.
     SdlSurfacePtr decoded(header->format == PictureFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadBMP_RW(stream));
     SDL_RWclose(stream);
     if (!decoded) return nullptr;
-    // The picture's own alpha, if any, is dropped: the game's pictures are opaque and transparency
-    // comes from colour-key masks.
-    SdlSurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_XRGB8888, 0));
-    if (!converted) return nullptr;
 
-    auto picture = std::make_unique<Surface>(converted->w, converted->h);
-    if (SDL_LockSurface(converted.get()) != 0) return nullptr;
-    for (int y = 0; y < converted->h; ++y) {
-        const auto* in = reinterpret_cast<const Pixel*>(static_cast<const uint8_t*>(converted->pixels) +
-                                                       static_cast<size_t>(y) * converted->pitch);
-        auto out = picture->Row(y);
-        for (int x = 0; x < converted->w; ++x) out[x] = in[x] & kColorBits;
+    // The decoder's pixels go straight into the picture's own memory. A layout read here
+    // directly (8-bit channels, or a palette) needs no converted copy of the whole picture.
+    std::vector<Pixel> pixels;
+    pixels.reserve(static_cast<size_t>(decoded->w) * static_cast<size_t>(decoded->h));
+    if (!AppendPixels(*decoded, pixels)) {
+        SdlSurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_XRGB8888, 0));
+        if (!converted || !AppendPixels(*converted, pixels)) return nullptr;
     }
-    SDL_UnlockSurface(converted.get());
-    return picture;
+    return std::make_unique<Surface>(decoded->w, decoded->h, std::move(pixels));
 }
+
+void EndPictureDecodingThread() { SDL_TLSCleanup(); }
 
 bool SavePng(const Surface& surface, const std::string& path) {
     if (surface.Width() == 0 || surface.Height() == 0) return false;

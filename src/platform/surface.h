@@ -40,6 +40,10 @@ class Surface {
 public:
     // A new surface starts white, as a new memory device context does.
     Surface(int width, int height, Pixel fill = kWhitePixel);
+    // A surface taking over pixels made elsewhere (width x height of them, row by row), so a
+    // picture whose every pixel is known is written once and never filled first. Throws
+    // std::invalid_argument when the count does not match.
+    Surface(int width, int height, std::vector<Pixel> pixels);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -102,6 +106,11 @@ std::optional<PictureHeader> ReadPictureHeader(std::span<const uint8_t> bytes);
 // when the bytes are no such picture. The size is checked before the decoder allocates anything,
 // so a damaged header cannot make it ask for gigabytes.
 std::unique_ptr<Surface> DecodePicture(std::span<const uint8_t> bytes, int64_t most_pixels);
+
+// A thread of the program's own that decoded pictures calls this before it ends: the picture
+// library keeps data of each thread that used it (its error messages), which only goes when the
+// thread lets it go.
+void EndPictureDecodingThread();
 
 // Writes the surface as a PNG file (review sheets, test output); false on failure.
 bool SavePng(const Surface& surface, const std::string& path);

@@ -93,15 +93,20 @@ Pixel BlendOver(Pixel under, Pixel color, uint8_t coverage) {
 }
 
 void DrawGlyph(Surface& dst, const GlyphImage& glyph, int pen_x, int line_y, const Rect& clip, Pixel color) {
-    for (int gy = 0; gy < glyph.height; ++gy) {
-        const int y = line_y + glyph.top + gy;
-        if (y < clip.y || y >= clip.Bottom()) continue;
-        auto row = dst.Row(y);
-        for (int gx = 0; gx < glyph.width; ++gx) {
-            const int x = pen_x + glyph.left + gx;
+    // The glyph's columns and rows inside the clip, found once.
+    const int left = pen_x + glyph.left;
+    const int top = line_y + glyph.top;
+    const int first_x = std::max(0, clip.x - left);
+    const int end_x = std::min(glyph.width, clip.Right() - left);
+    const int first_y = std::max(0, clip.y - top);
+    const int end_y = std::min(glyph.height, clip.Bottom() - top);
+    for (int gy = first_y; gy < end_y; ++gy) {
+        Pixel* row = dst.Row(top + gy).data();
+        for (int gx = first_x; gx < end_x; ++gx) {
             const uint8_t coverage = glyph.At(gx, gy);
-            if (coverage == 0 || x < clip.x || x >= clip.Right()) continue;
-            row[x] = coverage == 255 ? color : BlendOver(row[x], color, coverage);
+            if (coverage == 0) continue;
+            Pixel& pixel = row[left + gx];
+            pixel = coverage == 255 ? color : BlendOver(pixel, color, coverage);
         }
     }
 }

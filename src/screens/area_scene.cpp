@@ -141,9 +141,13 @@ clsMngArea::~clsMngArea() {
 
 // ---- Layout ------------------------------------------------------------------------------------
 
-void clsMngArea::SetLoad() {
-    for (auto& picture : hAreaDC) picture = CreateMemoryDC(kMap.w, kMap.h);
+platform::Surface& clsMngArea::AreaPicture(int16_t area) {
+    std::unique_ptr<platform::Surface>& picture = hAreaDC[static_cast<std::size_t>(area - 1)];
+    if (!picture) picture = CreateMemoryDC(kMap.w, kMap.h);
+    return *picture;
+}
 
+void clsMngArea::SetLoad() {
     const clsMngImage& images = services_.images;
     parts_.picArea.Move({0, 0, 800, 600});
     platform::Surface& scene = Scene();
@@ -228,7 +232,7 @@ void clsMngArea::DrawText(std::string_view text, const platform::Rect& rect, int
 
 void clsMngArea::DrawTile(int16_t area, int16_t row, int16_t col, bool refresh) {
     const clsMngKingdom& kingdom = services_.session.Kingdom();
-    platform::Surface& picture = *hAreaDC[static_cast<std::size_t>(area - 1)];
+    platform::Surface& picture = AreaPicture(area);
     const int x = (col - 1) * kTile;
     const int y = (row - 1) * kTile;
     const int terrain = kingdom.GetLandImageLeft(area, row, col) * kTile;
@@ -255,7 +259,7 @@ void clsMngArea::DrawTile(int16_t area, int16_t row, int16_t col, bool refresh) 
 
 void clsMngArea::CopyTileToScene(int16_t row, int16_t col) {
     const platform::Point at = TileOnScene(row, col);
-    platform::BitBlt(Scene(), at.x, at.y, kTile, kTile, *hAreaDC[static_cast<std::size_t>(intAreaID - 1)],
+    platform::BitBlt(Scene(), at.x, at.y, kTile, kTile, AreaPicture(intAreaID),
                      (col - 1) * kTile, (row - 1) * kTile);
     DrawTileMarker(row, col, row == intMouseRow && col == intMouseCol);
 }
@@ -321,7 +325,7 @@ void clsMngArea::Move(std::string_view AreaName) {
     DrawMasked(scene, "エリア", kTitlePlate.x, kTitlePlate.y, kTitlePlate.w, kTitlePlate.h, 0, 0);
     DrawFontText(services_.fonts, scene, AreaName, kTitlePlate,
                  TextStyle{std::string(kFace), 12, kWhite, false, GetDrawTextFormat(2, true, 2), true});
-    platform::BitBlt(scene, kMap.x, kMap.y, kMap.w, kMap.h, *hAreaDC[static_cast<std::size_t>(intAreaID - 1)], 0, 0);
+    platform::BitBlt(scene, kMap.x, kMap.y, kMap.w, kMap.h, AreaPicture(intAreaID), 0, 0);
     for (int16_t row = 1; row <= kRows; ++row) {
         for (int16_t col = 1; col <= kCols; ++col) DrawTileMarker(row, col, false);
     }
@@ -348,7 +352,7 @@ void clsMngArea::DiscoveryMaterial(int16_t MaterialIndex) {
     const clsMngKingdom& kingdom = services_.session.Kingdom();
     const int left = services_.session.Items().GetMaterialImageLeft(MaterialIndex) * kTile;
     for (int16_t area = 1; area <= kAreas; ++area) {
-        platform::Surface& picture = *hAreaDC[static_cast<std::size_t>(area - 1)];
+        platform::Surface& picture = AreaPicture(area);
         for (int16_t row = 1; row <= kRows; ++row) {
             for (int16_t col = 1; col <= kCols; ++col) {
                 if (!kingdom.CheckTileMaterial(MaterialIndex, area, row, col) || !kingdom.GetTileOpen(area, row, col)) {

@@ -122,6 +122,9 @@ public:
 
 private:
     platform::Surface& Scene() { return parts_.picArea.Picture(); }
+    // Each area's map with its tiles drawn, made when a game first draws into it: ten maps held from
+    // the title on would be memory the title never uses.
+    platform::Surface& AreaPicture(int16_t area);
     void DrawMasked(platform::Surface& dc, const std::string& picture, int dx, int dy, int w, int h, int sx, int sy);
     void DrawText(std::string_view text, const platform::Rect& rect, int32_t size);
     // The tile's square from its area's picture onto the screen, with its marker bar.

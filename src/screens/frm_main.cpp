@@ -55,7 +55,8 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
       slots_(*globals.cFile, paths, *globals.managers, salt_random),
       picTurn_(window.Tree().Root().AddChild("picTurn", {0, 0, 800, 600})),
       picTitle_(window.Tree().Root().AddChild("picTitle", {0, 0, 800, 600})),
-      lblProcess_(picTitle_.AddChild("lblProcess", kProcessLabelRect)) {
+      lblProcess_(picTitle_.AddChild("lblProcess", kProcessLabelRect)),
+      progress_frames_(window.GetClock(), window.FrameMilliseconds()) {
     GGraph_ = &controls::PlaceControl<controls::GraphicalGraph>(picTitle_, services_, "GGraph", kProgressBarRect);
     GGraph_->InitProperties();
     GGraph_->FontColor(kGold);
@@ -131,24 +132,27 @@ bool frmMain::RunStartup() {
 
     DrawTitleScreen();
     window_.Show();
-    window_.Present();
 
-    // The file service reports its chunked reads of the archives to the progress bar.
+    // The file service reports its chunked reads of the archives to the progress bar. A chunk
+    // moves the bar only when it draws it longer, and the window shows it at most once per
+    // display frame: an archive has hundreds of chunks, and showing the window for each one
+    // cost more than reading them. The last chunk always shows.
     globals_.cFile->StartProcess = [this](int16_t Maxprocess) {
         GGraph_->Max(Maxprocess);
         ShowPhase(strProcessCaption);
         pump_.Pump();
     };
-    globals_.cFile->IOProcess = [this](int32_t NowProcess, int32_t) {
-        // A chunk index the bar already shows draws nothing again.
+    globals_.cFile->IOProcess = [this](int32_t NowProcess, int32_t Maxprocess) {
         const auto value = static_cast<int16_t>(NowProcess);
+        const bool last = NowProcess >= Maxprocess;
         if (value == GGraph_->Value()) return;
+        if (!last && (GGraph_->LengthAt(value) == GGraph_->LengthAt(GGraph_->Value()) || !progress_frames_.Due())) return;
         GGraph_->Value(value);
         pump_.Pump();
     };
 
-    auto cLoadData =
-        std::make_unique<clsLoadData>(*globals_.cFile, *globals_.cMngImage, *globals_.cMngSound, paths_.Folder());
+    auto cLoadData = std::make_unique<clsLoadData>(*globals_.cFile, *globals_.cMngImage, *globals_.cMngSound,
+                                                   paths_.Folder(), globals_.pictures_ahead.get());
     LoadSettings();
 
     ShowPhase("ゲームデータ読み込み中");
@@ -196,6 +200,7 @@ bool frmMain::RunStartup() {
     GLContinue_->Enable(true);
     pump_.Pump();
     cLoadData.reset();
+    globals_.pictures_ahead.reset();
 
     const auto elapsed = std::chrono::steady_clock::now() - globals_.dtStartTime;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count();

@@ -28,6 +28,7 @@
 #include "foundation/random_source.h"
 #include "game/turn.h"
 #include "platform/font_library.h"
+#include "platform/frame_pacer.h"
 #include "platform/game_window.h"
 #include "platform/message_box.h"
 #include "platform/program_paths.h"
@@ -144,6 +145,8 @@ private:
     platform::Node& picTurn_;
     platform::Node& picTitle_;
     platform::Node& lblProcess_;
+    // The loading bar's frames, shown at the display's pace.
+    platform::FramePacer progress_frames_;
     controls::GraphicalGraph* GGraph_;
     controls::ctrGraphicalLabelLite* GLStart_;
     controls::ctrGraphicalLabelLite* GLContinue_;

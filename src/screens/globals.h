@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "controls/grid_headers.h"
+#include "foundation/archive_pictures.h"
 #include "foundation/bit_operations.h"
 #include "foundation/file_service.h"
 #include "foundation/hidden_data.h"
@@ -21,6 +22,9 @@ namespace ruvo {
 struct Globals {
     // When the entry started: the caption reports the start-up time from here.
     std::chrono::steady_clock::time_point dtStartTime;
+    // The picture archive, decoding from the entry on while the window system starts; the
+    // start-up's picture loading takes it over. None: the start-up decodes the pictures itself.
+    std::unique_ptr<ArchivePicturesAhead> pictures_ahead;
 
     // Made by the entry.
     std::unique_ptr<clsFile> cFile;

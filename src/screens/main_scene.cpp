@@ -4,10 +4,13 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <span>
 
 #include "dialogs/dialog_frame.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
+#include "platform/text_layout.h"
+#include "screens/field_fit.h"
 #include "screens/research_bar.h"
 
 namespace ruvo {
@@ -215,6 +218,7 @@ void clsMain::SetLoad() {
     for (const MinimapArea& area : kMinimapAreas) cMap.SetArea(area.name, area.color, area.area_id < 2);
 
     SetDrawLayout();
+    MakeFieldRooms();
     parts_.picMain.Refresh();
 }
 
@@ -323,13 +327,49 @@ void clsMain::SetDrawLayout() {
     AddDrawData("technology", a, 228, 205, 12, 15, 3, 10);
 }
 
+platform::Rect clsMain::FieldRect(const clsDrawData& field) const {
+    const platform::Rect panel = field.Area == kKingdomPanel ? kKingdomBox : kAdventurerBox;
+    return {panel.x + field.Left, panel.y + field.Top, field.Width, field.Height};
+}
+
+void clsMain::MakeFieldRooms() {
+    // What each panel shows beside its fields: the labels as far as their text reaches, the
+    // bars, and the fields themselves.
+    constexpr int kFrame = 6;  // the panel pictures' frames
+    platform::Font& label_font = fonts_.Get({std::string(kFace), FontCellHeight(12), false});
+    const auto taken_in = [&](const platform::Rect& panel, std::span<const Label> labels, bool kingdom) {
+        std::vector<platform::Rect> taken;
+        for (const Label& label : labels) {
+            const int width = platform::MeasureText(label_font, label.text, 0, platform::text_format::kSingleLine).width;
+            taken.push_back({panel.x + label.left, panel.y + label.top, width, 20});
+        }
+        for (const BarLayout& bar : kBars) {
+            if (bar.kingdom == kingdom) taken.push_back({panel.x + bar.left, panel.y + bar.top, 100, 5});
+        }
+        return taken;
+    };
+    const std::vector<platform::Rect> kingdom_taken = taken_in(kKingdomBox, kKingdomLabels, true);
+    const std::vector<platform::Rect> adventurer_taken = taken_in(kAdventurerBox, kAdventurerLabels, false);
+    field_rooms_.clear();
+    for (const clsDrawData& field : colDrawData) {
+        const bool kingdom = field.Area == kKingdomPanel;
+        const platform::Rect panel = kingdom ? kKingdomBox : kAdventurerBox;
+        std::vector<platform::Rect> taken = kingdom ? kingdom_taken : adventurer_taken;
+        for (const clsDrawData& other : colDrawData) {
+            if (&other != &field && other.Area == field.Area) taken.push_back(FieldRect(other));
+        }
+        const platform::Rect inside{panel.x + kFrame, panel.y, panel.w - 2 * kFrame, panel.h};
+        field_rooms_.push_back(FieldRoom(FieldRect(field), inside, taken));
+    }
+}
+
 void clsMain::DrawData(std::string_view DataName) {
     const auto record = std::find_if(colDrawData.begin(), colDrawData.end(),
                                      [&](const clsDrawData& field) { return field.DataName == DataName; });
     if (record == colDrawData.end()) return;
     const bool kingdom = record->Area == kKingdomPanel;
     const platform::Rect panel = kingdom ? kKingdomBox : kAdventurerBox;
-    const platform::Rect at{panel.x + record->Left, panel.y + record->Top, record->Width, record->Height};
+    const platform::Rect at = FieldRect(*record);
     const int bar = BarOfKey(DataName);
 
     std::string text;
@@ -350,9 +390,13 @@ void clsMain::DrawData(std::string_view DataName) {
     } else {
         text = session_.People().DataGet(DataName);
     }
+    // The field's whole room is restored, so no part of a wider text drawn before is left; the
+    // text then takes the field, or as much of the room as it needs to show whole.
+    const platform::Rect room = field_rooms_[static_cast<std::size_t>(record - colDrawData.begin())];
     const platform::Surface& buffer = kingdom ? *hKingdomDC : *hAdventurerDC;
-    platform::BitBlt(parts_.picMain.Picture(), at.x, at.y, at.w, at.h, buffer, record->Left, record->Top);
-    DrawText(text, at, record->FontSize, record->Format);
+    platform::BitBlt(parts_.picMain.Picture(), room.x, room.y, room.w, room.h, buffer, room.x - panel.x, room.y - panel.y);
+    const FieldText fitted = FitFieldText(fonts_, kFace, text, at, record->FontSize, static_cast<uint32_t>(record->Format), room);
+    DrawText(text, fitted.rect, fitted.size, record->Format);
 }
 
 // ---- Research bar ------------------------------------------------------------------------------

@@ -105,6 +105,10 @@ private:
     void AddDrawData(std::string DataName, int32_t Area, int16_t Left, int16_t Top, int16_t Width, int16_t Height,
                      int32_t Alignment, int16_t FontSize);
     void SetDrawLayout();
+    // The room each field may spread into when its text is wider than the field, among the
+    // labels, bars and other fields of its panel.
+    void MakeFieldRooms();
+    platform::Rect FieldRect(const clsDrawData& field) const;
     std::unique_ptr<platform::Surface> DrawPanel(const platform::Rect& panel, const std::string& picture);
     void SetUpBar(int element, const platform::Rect& panel, int left, int top, int16_t maximum);
     void DrawLabels();
@@ -135,6 +139,7 @@ private:
     std::unique_ptr<platform::Surface> hKingdomDC;
     std::unique_ptr<platform::Surface> hAdventurerDC;
     std::vector<clsDrawData> colDrawData;
+    std::vector<platform::Rect> field_rooms_;  // by the fields' order in colDrawData
     std::string strMenuKeyword;
     std::string strLOG;
     std::string strLimitLOG;

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "foundation/app_title.h"
+#include "foundation/archive_layout.h"
 #include "foundation/random_source.h"
 #include "platform/clock.h"
+#include "platform/heap_policy.h"
 #include "platform/instance_lock.h"
 #include "screens/frm_main.h"
 #include "screens/globals.h"
@@ -61,6 +63,7 @@ int RunWindow(Globals& globals, platform::InstanceLock& instance_lock, platform:
 }  // namespace
 
 int Main() {
+    platform::KeepHeapCompact();
     platform::InstanceLock instance_lock(platform::InstanceLock::PathFor(kApplicationTitle));
     if (!instance_lock.TryAcquire()) return 0;  // another copy is starting: end silently
 
@@ -68,12 +71,15 @@ int Main() {
     platform::SystemClock clock;
     platform::SdlMessageBox message_box;
     const platform::ProgramPaths paths = platform::ProgramPaths::OfRunningProgram();
+    // The pictures decode on helper threads while the window system starts and the title shows.
+    auto pictures_ahead = std::make_unique<ArchivePicturesAhead>(paths.Join(kImageArchive));
     // The game's generator is seeded once the managers exist; the protected stores refill their
     // pools from a generator of their own.
     SeededRandom random(0);
     SeededRandom store_random(TimerSeed() ^ 0x9E3779B9u);
     Globals globals;
     globals.dtStartTime = start_time;
+    globals.pictures_ahead = std::move(pictures_ahead);
 
     try {
         globals.cFile = std::make_unique<clsFile>(paths.Folder(), message_box);

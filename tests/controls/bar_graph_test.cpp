@@ -139,6 +139,8 @@ TEST_F(BarGraph, BarLengthFollowsTheValue) {
         graph_.Min(c.min);
         graph_.Max(c.max);
         graph_.SetWidth(c.width);
+        // The length a value would draw is known before the value is set.
+        EXPECT_EQ(graph_.LengthAt(c.value), c.length) << c.max << " " << c.value;
         graph_.Value(c.value);
         EXPECT_EQ(BarLength(10), c.length) << c.max << " " << c.value;
         // The rest of the track shows the background.
@@ -146,6 +148,11 @@ TEST_F(BarGraph, BarLengthFollowsTheValue) {
             EXPECT_EQ(Shown().Get(c.frame + c.length, 10), kBackground) << c.max << " " << c.value;
         }
     }
+    // Values beyond the range are held to it, as Value holds them.
+    graph_.Min(0);
+    graph_.Max(100);
+    EXPECT_EQ(graph_.LengthAt(500), 100);
+    EXPECT_EQ(graph_.LengthAt(-5), 0);
 }
 
 TEST_F(BarGraph, FrameAndBarRows) {

@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "foundation/bmp_bytes.h"
+#include "foundation/dc_drawing.h"
 #include "foundation/picture_bytes.h"
 #include "foundation/recording_sound_backend.h"
+#include "platform/reference_picture_decoder.h"
 #include "platform/temp_folder.h"
 
 namespace ruvo {
@@ -188,6 +190,64 @@ TEST_F(BuiltArchivesTest, EveryPictureLoadsAtTheSizeTheScreensUse) {
     EXPECT_FALSE(images.Contains("メニュMovemask"));
     // The minimap is hit-tested by exact key colours: the capital is pure red.
     EXPECT_EQ(images.GetImageHDC("ミニマップMask").Get(56, 50), platform::PixelFromColor(0x0000FF));
+}
+
+TEST_F(BuiltArchivesTest, EveryPictureIsStoredAsThePictureLibraryDecodesIt) {
+    // Decoded on several threads, straight into the store's surfaces: pixel for pixel what the
+    // library's own loader and conversion give, stretched to the screen where the entry says so
+    // and keyed for a mask where it has one.
+    ASSERT_TRUE(loader.LoadImage());
+    std::vector<uint8_t> archive = file.FileReadBinary(std::string(RUVO_GAME_DIR) + "/" + std::string(kImageArchive));
+    ASSERT_GE(archive.size(), static_cast<std::size_t>(kImageArchiveSize));
+    for (const ImageEntry& entry : kImageEntries) {
+        SCOPED_TRACE(std::string(entry.name));
+        RestoreShiftedEntry(archive, static_cast<std::size_t>(entry.first_byte));
+        const auto reference = testing::ReferenceDecode(
+            std::span<const uint8_t>(archive).subspan(static_cast<std::size_t>(entry.first_byte),
+                                                      static_cast<std::size_t>(entry.Size())));
+        ASSERT_TRUE(reference.has_value());
+        platform::Surface expected(reference->width, reference->height, reference->pixels);
+        if (entry.stretch_to_screen) {
+            platform::Surface screen(kScreenWidth, kScreenHeight);
+            platform::StretchBlt(screen, 0, 0, kScreenWidth, kScreenHeight, expected, 0, 0, expected.Width(),
+                                 expected.Height());
+            expected = screen;
+        }
+        // Making a picture's mask turns its key-coloured pixels black, as the store keeps them.
+        if (entry.has_mask) {
+            CreateMaskDC(expected, static_cast<int16_t>(expected.Width()), static_cast<int16_t>(expected.Height()), kWhite);
+        }
+        const platform::Surface& stored = images.GetImageHDC(std::string(entry.name));
+        EXPECT_EQ(stored.Width(), expected.Width());
+        EXPECT_EQ(stored.Height(), expected.Height());
+        EXPECT_TRUE(stored.Pixels() == expected.Pixels());
+    }
+}
+
+TEST_F(BuiltArchivesTest, PicturesDecodedAheadAreTakenOnceAndOnlyForTheArchiveTheyCameFrom) {
+    const std::string path = std::string(RUVO_GAME_DIR) + "/" + std::string(kImageArchive);
+    const std::vector<uint8_t> archive = file.FileReadBinary(path);
+    std::vector<uint8_t> changed = archive;
+    changed.back() ^= 1;
+    EXPECT_FALSE(ArchivePicturesAhead(path).Take(changed).has_value());
+    EXPECT_FALSE(ArchivePicturesAhead(path + ".missing").Take(archive).has_value());
+    ArchivePicturesAhead ahead(path);
+    const auto taken = ahead.Take(archive);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->size(), kImageEntries.size());
+    EXPECT_FALSE(ahead.Take(archive).has_value());
+
+    // The loader given them stores what it stores decoding the archive itself.
+    ArchivePicturesAhead for_loader(path);
+    clsMngImage from_ahead;
+    clsLoadData ahead_loader(file, from_ahead, sounds, RUVO_GAME_DIR, &for_loader);
+    ASSERT_TRUE(ahead_loader.LoadImage());
+    ASSERT_TRUE(loader.LoadImage());
+    ASSERT_EQ(from_ahead.Count(), images.Count());
+    for (const ImageEntry& entry : kImageEntries) {
+        const std::string name(entry.name);
+        EXPECT_TRUE(from_ahead.GetImageHDC(name).Pixels() == images.GetImageHDC(name).Pixels()) << name;
+    }
 }
 
 TEST_F(BuiltArchivesTest, EverySoundIsHandedOnWhole) {

@@ -64,6 +64,27 @@ TEST_F(NodeTreeTest, ComposesInZOrderAndClipsChildrenToTheirContainer) {
     EXPECT_EQ(framebuffer.Get(45, 45), kBlue);
 }
 
+TEST_F(NodeTreeTest, WhatAShownNodeCoversIsNeverSeenWhatItLeavesIs) {
+    // Scenes stacked as the game stacks them: only the front one reaches the window.
+    AddFilled(tree.Root(), "picTitle", {0, 0, 800, 600}, kRed);
+    Node& front = AddFilled(tree.Root(), "picTurn", {0, 0, 800, 600}, kBlue);
+    // A node nobody has drawn on shows white, at the size it was last given.
+    Node& blank = front.AddChild("blank", {5, 5, 10, 10});
+    blank.Move({5, 5, 20, 4});
+    // A picture smaller than its node's place leaves the rest to what lies below.
+    Node& small = AddFilled(front, "small", {100, 100, 50, 50}, kGreen);
+    small.Picture() = Surface(10, 10, kRed);
+    tree.Compose(framebuffer);
+    EXPECT_EQ(framebuffer.Get(400, 300), kBlue);
+    EXPECT_EQ(framebuffer.Get(24, 8), kWhitePixel);
+    EXPECT_EQ(framebuffer.Get(24, 9), kBlue);
+    EXPECT_EQ(framebuffer.Get(105, 105), kRed);
+    EXPECT_EQ(framebuffer.Get(120, 120), kBlue);
+    front.Visible(false);
+    tree.Compose(framebuffer);
+    EXPECT_EQ(framebuffer.Get(400, 300), kRed);
+}
+
 TEST_F(NodeTreeTest, ScenesShowByBringingToFront) {
     Node& title = AddFilled(tree.Root(), "picTitle", {0, 0, 800, 600}, kRed);
     tree.Compose(framebuffer);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +104,73 @@ TEST(SilentBackEnd, TakesOverWhenNoAudioDeviceOpens) {
     backend->PlayEx(1, 50);
     backend->Loop(1);
     EXPECT_EQ(backend->NumPlaying(1), 0);
+}
+
+// An environment variable set for a scope, then put back as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        const char* before = std::getenv(name);
+        if (before != nullptr) before_ = before;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedVariable() {
+        if (before_) {
+            ::setenv(name_, before_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+// What the process writes to its error output meanwhile.
+class CapturedErrorOutput {
+public:
+    CapturedErrorOutput() : file_(std::tmpfile()), saved_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        ::dup2(::fileno(file_), STDERR_FILENO);
+    }
+    ~CapturedErrorOutput() {
+        Restore();
+        std::fclose(file_);
+    }
+    std::string Text() {
+        Restore();
+        std::string text;
+        std::rewind(file_);
+        for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) text += static_cast<char>(c);
+        return text;
+    }
+
+private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_;
+};
+
+TEST(SilentBackEnd, AMachineWithoutASoundCardStartsWithoutAWordOnTheTerminal) {
+    // The system's sound library finds no card (its configuration is missing, as on a machine
+    // without one, and it says so at length); the game falls back to silence without a line.
+    const ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedVariable configuration("ALSA_CONFIG_PATH", "/nonexistent/alsa.conf");
+    CapturedErrorOutput captured;
+    const std::unique_ptr<SoundBackend> backend = OpenSoundBackend();
+    const std::string said = captured.Text();
+    ASSERT_NE(backend, nullptr);
+    backend->ReadBytes(1, Wav(0.2));
+    backend->PlayEx(1, 50);
+    EXPECT_EQ(backend->NumPlaying(1), 0);
+    EXPECT_EQ(said, "");
 }
 
 }  // namespace

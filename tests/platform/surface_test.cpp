@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/reference_picture_decoder.h"
 
 namespace ruvo::platform {
 namespace {
@@ -266,6 +270,68 @@ TEST(DecodePicture, RefusesADeclaredSizeBeyondTheBoundWhateverTheBytesHold) {
     // Headers alone: were they decoded, the decoder would ask for gigabytes before failing.
     for (const Bytes& huge : {PngStart(0xFFFFFFFF, 0xFFFFFFFF), BmpStart(40, 30000, 30000), BmpStart(40, 1, 1 << 30)}) {
         EXPECT_EQ(DecodePicture(huge, 1024 * 1024), nullptr);
+    }
+}
+
+// A 7 x 5 picture of many colours in one of the library's pixel layouts, written as a PNG or BMP
+// file by the library itself.
+std::vector<uint8_t> LibraryPictureFile(Uint32 layout, bool png) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, SDL_BITSPERPIXEL(layout), layout);
+    if (SDL_ISPIXELFORMAT_INDEXED(layout)) {
+        std::vector<SDL_Color> colors;
+        for (int i = 0; i < 256; ++i) {
+            colors.push_back({static_cast<Uint8>(i * 7), static_cast<Uint8>(255 - i), static_cast<Uint8>(i * 13), 255});
+        }
+        SDL_SetPaletteColors(surface->format->palette, colors.data(), 0, 256);
+    }
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            const SDL_Rect pixel{x, y, 1, 1};
+            const auto step = static_cast<Uint8>(37 * x + 11 * y);
+            const Uint32 value = SDL_ISPIXELFORMAT_INDEXED(layout)
+                                     ? step
+                                     : SDL_MapRGBA(surface->format, step, static_cast<Uint8>(255 - step),
+                                                   static_cast<Uint8>(x * 40), static_cast<Uint8>(y * 60));
+            SDL_FillRect(surface, &pixel, value);
+        }
+    }
+    std::vector<uint8_t> bytes(64 * 1024);
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (png) {
+        IMG_SavePNG_RW(surface, out, 0);
+    } else {
+        SDL_SaveBMP_RW(surface, out, 0);
+    }
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+TEST(DecodePicture, GivesTheLibrarysOwnConversionOfEveryLayout) {
+    const struct {
+        const char* what;
+        Uint32 layout;
+        bool png;
+    } cases[] = {
+        {"PNG of 8-bit RGB", SDL_PIXELFORMAT_RGB24, true},
+        {"PNG with alpha", SDL_PIXELFORMAT_RGBA32, true},
+        {"PNG with a palette", SDL_PIXELFORMAT_INDEX8, true},
+        {"BMP of 24 bits", SDL_PIXELFORMAT_BGR24, false},
+        {"BMP with alpha", SDL_PIXELFORMAT_ARGB8888, false},
+        {"BMP with a palette", SDL_PIXELFORMAT_INDEX8, false},
+        {"BMP of 16 bits", SDL_PIXELFORMAT_RGB565, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> file = LibraryPictureFile(c.layout, c.png);
+        const auto expected = ruvo::testing::ReferenceDecode(file);
+        ASSERT_TRUE(expected.has_value());
+        const auto decoded = DecodePicture(file, 35);
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(decoded->Width(), expected->width);
+        EXPECT_EQ(decoded->Height(), expected->height);
+        EXPECT_EQ(decoded->Pixels(), expected->pixels);
     }
 }
 

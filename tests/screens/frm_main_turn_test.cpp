@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "screens/frm_main_fixture.h"
@@ -49,6 +50,26 @@ TEST_F(FrmMainStartupTest, EndsWithBothTitleButtonsAtTheirPlacesAfterTheBarStepp
     EXPECT_EQ(FrontScene(), "picTitle");
     EXPECT_TRUE(window.Caption().starts_with("ルヴォ　体験版0.1.1 起動にかかった時間"));
     EXPECT_TRUE(window.Caption().ends_with("秒"));
+}
+
+TEST_F(FrmMainStartupTest, WhileTheArchivesLoadTheWindowShowsTheBarAtTheDisplaysPaceNotPerChunk) {
+    // The picture and sound archives are read in some hundreds of chunks. The clock stands still
+    // here, so no display frame passes while they are read: each shows its bar when it starts,
+    // once as the bar first grows, and at its last chunk, full.
+    int shown = 0;
+    std::vector<std::pair<int16_t, int16_t>> ends;  // the value and range of each archive's last showing
+    pump.OnPump = [&] {
+        const controls::GraphicalGraph& bar = MainWindow().GGraph();
+        if (bar.Max() <= 6 || !bar.Visible()) return;
+        ++shown;
+        if (ends.empty() || ends.back().second != bar.Max()) ends.emplace_back();
+        ends.back() = {bar.Value(), bar.Max()};
+    };
+    ASSERT_TRUE(MainWindow().Form_Load());
+    ASSERT_EQ(ends.size(), 2u);
+    for (const auto& [value, range] : ends) EXPECT_EQ(value, range);
+    EXPECT_GT(ends.front().second, 100) << "the picture archive has hundreds of chunks";
+    EXPECT_LE(shown, 6);
 }
 
 TEST_F(FrmMainStartupTest, TheTitleButtonsOpenTheNewGameAndTheSystemScreenAndBothComeBack) {

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
 #include "main_screen_fixture.h"
+#include "platform/text_layout.h"
 #include "screens/research_bar.h"
 
 namespace ruvo::screens_test {
@@ -78,6 +81,79 @@ TEST_F(MainScreenTest, AfterANewGameEveryFieldShowsItsManagersText) {
         const Surface expected = ExpectedField(fonts, before, field);
         EXPECT_TRUE(SameIn(parts.picMain.Picture(), expected, field.rect)) << field.key << " should show " << field.text;
     }
+}
+
+// True when the screen shows the whole text of the field: drawn as the field draws it, at its
+// aligned edge (its right edge, centre or left edge), at the field's size or a smaller one, in a
+// rectangle as wide as the text needs, so nothing of it is cut.
+bool ShowsWhole(platform::FontLibrary& fonts, const Surface& screen, const Surface& empty, const FieldCase& field,
+                const std::string& text) {
+    const int32_t format = GetDrawTextFormat(field.alignment, true, 0);
+    for (int32_t size = field.size; size >= 8; --size) {
+        platform::Font& font = fonts.Get({"MS UI Gothic", FontCellHeight(size), false});
+        const int width = std::max(platform::MeasureText(font, text, 0, platform::text_format::kSingleLine).width,
+                                   field.rect.w);
+        Rect rect = field.rect;
+        rect.w = width;
+        if (field.alignment == 3) rect.x = field.rect.Right() - width;
+        if (field.alignment == 2) rect.x = field.rect.x - (width - field.rect.w) / 2;
+        Surface expected = empty;
+        DrawFontText(fonts, expected, text, rect, TextStyle{"MS UI Gothic", size, 0xFFFFFF, false, format, true});
+        if (SameIn(screen, expected, rect)) return true;
+    }
+    return false;
+}
+
+TEST_F(MainScreenTest, AtTheLargestValuesTheGameReachesEveryFieldShowsItsWholeText) {
+    // The bounds of the counters, and a kingdom that has lived a century.
+    GameSession& session = game->Session();
+    clsMngHuman& people = session.People();
+    clsMngKingdom& kingdom = session.Kingdom();
+    people.DataSet("money", 2000000000, 1);
+    people.DataSet("pay", 1073741824, 1);
+    people.DataSet("culture", 100000, 1);
+    people.DataSet("curcontribution", 100000, 1);
+    people.DataSet("storage", 4000, 1);
+    people.DataSet("land", 9999, 1);
+    people.DataSet("soldier", people.DataGetAsLong("maxsoldier"), 1);
+    kingdom.DataSet("population", 10000000, 1);
+    kingdom.DataSet("priceofland", 100000, 1);
+    kingdom.DataSet("affluence", 999, 1);
+    for (const auto& [direction, most] : {std::pair{"北方面", 2500}, {"南方面", 100}, {"西方面", 250}, {"東方面", 2500}}) {
+        kingdom.DataSet(direction, most, 1);
+    }
+    kingdom.DataSet("date", 48 * 99 + 47, 1);
+
+    const Surface empty = parts.picMain.Picture();
+    main.Init();
+    main.SHOW("all");
+    const std::vector<FieldCase> fields = {
+        {"date", {10, 45, 220, 20}, 3, 16, "王国暦100年12月第4週"},
+        {"population", {150, 70, 80, 20}, 3, 12, nullptr},
+        {"priceofland", {150, 90, 80, 20}, 3, 12, "100000エニス"},
+        {"affluence", {150, 110, 80, 20}, 3, 12, nullptr},
+        {"北方面", {140, 155, 40, 15}, 3, 10, "2500"},
+        {"南方面", {140, 209, 40, 15}, 3, 10, "100"},
+        {"西方面", {75, 181, 40, 15}, 3, 10, "250"},
+        {"東方面", {200, 181, 40, 15}, 3, 10, "2500"},
+        {"age", {175, 340, 80, 20}, 2, 12, nullptr},
+        {"money", {55, 380, 125, 20}, 3, 12, "2000000000エニス"},
+        {"pay", {65, 400, 115, 20}, 3, 12, "1073741824エニス"},
+        {"soldier", {165, 420, 90, 20}, 3, 12, nullptr},
+        {"land", {55, 440, 65, 20}, 3, 12, "0/9999"},
+        {"storage", {175, 440, 80, 20}, 3, 12, "4000個"},
+        {"curcontribution", {55, 460, 65, 20}, 3, 12, "100000pt"},
+        {"culture", {175, 460, 75, 20}, 3, 12, "100000pt"},
+    };
+    for (const FieldCase& field : fields) {
+        const bool kingdom_field = field.rect.y < 240;
+        const std::string text = kingdom_field ? kingdom.DataGet(field.key) : people.DataGet(field.key);
+        if (field.text != nullptr) {
+            EXPECT_EQ(text, field.text) << field.key;
+        }
+        EXPECT_TRUE(ShowsWhole(fonts, parts.picMain.Picture(), empty, field, text)) << field.key << " should show " << text;
+    }
+    EXPECT_EQ(kingdom.DataGet("population").substr(0, 11), "10000000人");
 }
 
 

@@ -1,0 +1,54 @@
+#pragma once
+// The picture archive's pictures decoded on helper threads. Decoding is most of what loading the
+// archive costs, and the pictures are independent of each other: a few threads decode them at
+// once. It can also start ahead, at the program's entry, while the window system starts and the
+// title shows; the start-up then finds the pictures ready.
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace ruvo {
+
+// One entry of the archive: the picture as the image store keeps it (stretched to the screen
+// when its entry says so), null when the bytes are no picture, or the failure that ended it.
+struct ArchivePicture {
+    std::unique_ptr<platform::Surface> picture;
+    std::exception_ptr failure;
+};
+
+// Every entry of the image archive's table, in its order, decoded by a few threads that each
+// take the next entry not yet taken. The archive's bytes are left as they are.
+std::vector<ArchivePicture> DecodeArchivePictures(std::span<const uint8_t> archive);
+
+// The archive file read and decoded on a thread of its own from the moment this is made.
+class ArchivePicturesAhead {
+public:
+    explicit ArchivePicturesAhead(std::filesystem::path archive_file);
+    ArchivePicturesAhead(const ArchivePicturesAhead&) = delete;
+    ArchivePicturesAhead& operator=(const ArchivePicturesAhead&) = delete;
+
+    // Waits for the decoding, then hands the pictures over when `archive` is byte for byte what
+    // was decoded (the start-up reads the archive itself for its progress bar); nothing when it is
+    // not, or when the pictures were taken already.
+    std::optional<std::vector<ArchivePicture>> Take(std::span<const uint8_t> archive);
+
+private:
+    // What was decoded, told apart by its length and a hash: the bytes themselves are let go as
+    // soon as the pictures are made, rather than held beside the start-up's own copy.
+    std::size_t size_ = 0;
+    std::size_t hash_ = 0;
+    std::vector<ArchivePicture> pictures_;
+    bool taken_ = false;
+    std::jthread worker_;  // last, so it is joined before what it fills goes
+};
+
+}  // namespace ruvo
