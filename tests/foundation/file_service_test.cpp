@@ -1,5 +1,6 @@
 #include "foundation/file_service.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -7,7 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
-#include <regex>
+#include <string>
 #include <utility>
 
 #include "platform/temp_folder.h"
@@ -19,6 +20,12 @@ using Bytes = std::vector<uint8_t>;
 using Events = std::vector<std::pair<int32_t, int32_t>>;
 using testing::ReadFileBytes;
 using testing::WriteFileBytes;
+using ::testing::ContainsRegex;
+using ::testing::MatchesRegex;
+using ::testing::Not;
+
+// The date and time a written line is stamped with: "2026/12/13 01:02:03".
+constexpr const char* kStamp = "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}";
 
 Bytes Counting(size_t size) {
     Bytes bytes(size);
@@ -203,8 +210,8 @@ TEST_F(FileServiceTest, TextWritesEndEveryLineWithCrLfAndReadsBackItemByItem) {
 TEST_F(FileServiceTest, AppendsLinesWithDateAndSeparator) {
     file.FileWriteAppend(PathOf("notes.txt"), "first", false, false);
     file.FileWriteAppend(PathOf("notes.txt"), "second", true, true);
-    const std::regex expected("first\r\n\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\r\nsecond\r\n-{39}\r\n");
-    EXPECT_TRUE(std::regex_match(ReadFileBytes(folder / "notes.txt"), expected)) << ReadFileBytes(folder / "notes.txt");
+    EXPECT_THAT(ReadFileBytes(folder / "notes.txt"),
+                MatchesRegex(std::string("first\r\n") + kStamp + "\r\nsecond\r\n-{39}\r\n"));
 }
 
 TEST_F(FileServiceTest, TheDebugLogIsWrittenOnlyInDebugMode) {
@@ -215,20 +222,18 @@ TEST_F(FileServiceTest, TheDebugLogIsWrittenOnlyInDebugMode) {
     file.DebugMode(true);
     file.LOGGING("message only", "");
     file.LOGGING("with a name", "LoadImage");
-    const std::regex expected(
-        "\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\r\nLOGGING START\r\n-{39}\r\n"
-        "message only\r\n関数名=LoadImage\r\nwith a name\r\n");
-    EXPECT_TRUE(std::regex_match(ReadFileBytes(folder / "LOG.txt"), expected)) << ReadFileBytes(folder / "LOG.txt");
+    EXPECT_THAT(ReadFileBytes(folder / "LOG.txt"),
+                MatchesRegex(std::string(kStamp) + "\r\nLOGGING START\r\n-{39}\r\n"
+                                                   "message only\r\n関数名=LoadImage\r\nwith a name\r\n"));
 }
 
 TEST_F(FileServiceTest, FileTimesReadWithoutLeadingZeros) {
     WriteFileBytes(folder / "a.txt", "x");
-    const std::regex time_format("\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{1,2}:\\d{1,2}");
     for (int32_t kind : {1, 2, 3}) {
         std::string time;
         ASSERT_TRUE(file.GetTime(PathOf("a.txt"), kind, time));
-        EXPECT_TRUE(std::regex_match(time, time_format)) << time;
-        EXPECT_FALSE(std::regex_search(time, std::regex("[/ :]0\\d"))) << time;
+        EXPECT_THAT(time, MatchesRegex("[0-9]{4}/[0-9]{1,2}/[0-9]{1,2} [0-9]{1,2}:[0-9]{1,2}:[0-9]{1,2}"));
+        EXPECT_THAT(time, Not(ContainsRegex("[/ :]0[0-9]")));
     }
     std::string time;
     ASSERT_TRUE(file.GetTime(PathOf("a.txt"), 7, time));
