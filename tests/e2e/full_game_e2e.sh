@@ -5,13 +5,13 @@
 # The title -> a new game -> the player sent exploring from the area screen -> the slot of that
 # game set up so that the coming week's event is a monster (the game draws events from the clock)
 # and loaded -> the week's fight shown and its question answered いいえ at the display -> weeks
-# until the exploration is over (three at least), any further question answered the same way -> システム/記録 into
-# slot 1 -> タイトルに戻る -> 続きから loads slot 1 -> 建設/土地 buys a plot -> 倉庫/拡張 refused for
-# money -> 王国/系図 queues a technology -> the area screen: a tile hovered and selected, 建設
-# refused on it, 探索 through the sortie dialog, two weeks, the party still on the tile -> システム/
-# ログ shows the log, a click closes it -> stone put into a saved slot and loaded -> a sale from the
-# price panel through its count dialog, the saved money risen and the stock fallen -> 終了する ->
-# はい ends with exit code 0 and the settings file written. A picture of every screen goes into
+# until the exploration is over (three at least), any further question answered the same way ->
+# システム/記録 into slot 1 -> タイトルに戻る -> 続きから loads slot 1 -> 建設/土地 buys a plot ->
+# 倉庫/拡張 refused for money -> 王国/系図 queues a technology -> the area screen: a tile hovered and
+# selected, 建設 refused on it, 探索 through the sortie dialog, two weeks, the party still on the
+# tile -> システム/ログ shows the log, a click closes it -> stone put into a saved slot and loaded ->
+# a sale from the price panel through its count dialog, the saved money risen and the stock
+# fallen -> 終了する -> はい ends with exit code 0 and the settings file written. A picture of every screen goes into
 # SHOTS_DIR, and the steps are checked on slots the game saved and on regions of the pictures.
 set -euo pipefail
 
