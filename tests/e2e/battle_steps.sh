@@ -24,8 +24,9 @@ display_pixels_changed() {
 # One week from the next-turn button to its auto-save, answering every question of the battle
 # display with ANSWER (prompt_yes or prompt_no). The question waits for its answer while the fight
 # before it moves on by itself (its longest pause lasts under a second): the display standing
-# still over two pictures 1.5 s apart, and other than the main screen before the week, is taken
-# for the question. A click that does not change the display was no answer, and the watch goes on.
+# still over two pictures 2 s apart, and other than the main screen before the week, is taken for
+# the question. A click after which the display does not change was no answer, and the watch goes
+# on; a busy machine may take a while to draw the answer.
 week_answering() {
   local -n answer=$1
   local before start=$work/week-start.png previous=$work/week-previous.png current=$work/week-current.png
@@ -40,18 +41,22 @@ week_answering() {
     watch_picture "$current"
     if [[ -f $previous ]] && (($(display_pixels_changed "$previous" "$current") == 0)) &&
       (($(display_pixels_changed "$start" "$current") > 0)); then
-      click "${answer[@]}" 0.3
-      watch_picture "$answered"
-      if (($(display_pixels_changed "$current" "$answered") > 0)); then
-        prompts_answered=$((prompts_answered + 1))
-        keep_picture "$current" battle-question
-        keep_picture "$answered" battle-answered
-      fi
+      click "${answer[@]}" 0.2
+      for _ in $(seq 20); do
+        watch_picture "$answered"
+        if (($(display_pixels_changed "$current" "$answered") > 0)); then
+          prompts_answered=$((prompts_answered + 1))
+          keep_picture "$current" battle-question
+          keep_picture "$answered" battle-answered
+          break
+        fi
+        sleep 0.25
+      done
       rm -f "$previous"
     else
       mv "$current" "$previous"
     fi
-    sleep 1.5
+    sleep 2
   done
   fail "the week never ended with its auto-save"
 }

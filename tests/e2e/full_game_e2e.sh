@@ -3,8 +3,8 @@
 # the battle display and its animation switched on and the reports unpaced.
 #   full_game_e2e.sh GAME_DIR CLOSE_TOOL SHOT_TOOL SHOTS_DIR SAVE_PROBE REGION_TOOL
 # The title -> a new game -> the player sent exploring from the area screen -> the slot of that
-# game set up so that the coming week's event is a monster (the game draws events from the clock)
-# and loaded -> the week's fight shown and its question answered いいえ at the display -> weeks
+# game set up so that the coming week's event is a monster at its strongest (the game draws both
+# from the clock) and loaded -> the week's fight shown and its question answered いいえ at the display -> weeks
 # until the exploration is over (three at least), any further question answered the same way ->
 # システム/記録 into slot 1 -> タイトルに戻る -> 続きから loads slot 1 -> 建設/土地 buys a plot ->
 # 倉庫/拡張 refused for money -> 王国/系図 queues a technology -> the area screen: a tile hovered and
@@ -28,9 +28,9 @@ source "$(dirname "$0")/area_steps.sh"
 source "$(dirname "$0")/battle_steps.sh"
 
 ini=$work/game/ruvotrial.ini
-# An exploring party's action seed whose event is a monster; the good stone, at the price panel's
-# first cell.
-monster_seed=13
+# An exploring party's action seed whose event is a monster, and the highest value of a week:
+# the monster at its strongest lives through the party's first two blows, and the display asks.
+monster_seed=13 strongest_week=25
 stone=1
 # The tile of the first plain the player explores before the fight, and the one of the area
 # screen's steps; a technology of the tree's second column (灌漑) at its place.
@@ -71,7 +71,8 @@ shot fight-tile-explored
 go_home
 save_to_slot 2
 [[ $(action_of 2 0) == 3 ]] || fail "the player is not exploring: $(probe 2 action.0)"
-"$save_probe" "$(slot_file 2)" --seed 0 $monster_seed >/dev/null || fail "cannot set the party's event in slot 2"
+"$save_probe" "$(slot_file 2)" --seed 0 $monster_seed $strongest_week >/dev/null ||
+  fail "cannot set the party's event in slot 2"
 for attempt in 1 2 3; do
   load_from_slot 2
   ((attempt == 1)) && shot fight-slot-loaded

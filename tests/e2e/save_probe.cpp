@@ -13,11 +13,13 @@
 // With "--stock GOOD COUNT" it first puts COUNT of the good into the slot's storage and writes the
 // slot back, header unchanged: a new game holds no goods, and weeks of play would go by before a
 // building made any, so a play that sells goods starts from its own slot with some stock added.
-// With "--seed PERSON SEED" it first sets the seed of the person's current action, as the game
-// draws it for the coming week, and writes the slot back the same way: an exploring party's
-// seed picks the week's event (13 and 14 meet a monster), which the game otherwise draws from a
-// generator seeded by the clock, so a play that must see a fight loads a slot set up for one.
-// Usage: save_probe SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED]
+// With "--seed PERSON SEED WEEK" it first sets the seed of the person's current action and the
+// value of the coming week, both as the game draws them at the end of a week, and writes the slot
+// back the same way: an exploring party's seed picks the week's event (13 and 14 meet a monster)
+// and the week's value (1 to 25) adds to the monster's strength, both otherwise drawn from a
+// generator seeded by the clock; a play that must see a fight go on to its question loads a slot
+// set up for one.
+// Usage: save_probe SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK]
 
 #include <cctype>
 #include <cstdint>
@@ -78,6 +80,21 @@ std::string WithSeed(const ruvo::GameSession& session, const std::string& body, 
     return changed;
 }
 
+// The save body with the week's value, its fifth comma-separated section, replaced.
+std::string WithWeekValue(const std::string& body, int32_t week) {
+    std::string::size_type start = 0;
+    for (int section = 0; section < 4; ++section) {
+        start = body.find(',', start);
+        if (start == std::string::npos) throw std::runtime_error("the body has too few sections");
+        ++start;
+    }
+    const std::string::size_type end = body.find(',', start);
+    if (end == std::string::npos) throw std::runtime_error("the body has too few sections");
+    std::string changed = body;
+    changed.replace(start, end - start, std::to_string(week));
+    return changed;
+}
+
 void Print(const ruvo::GameSession& session) {
     const ruvo::clsMngHuman& people = session.People();
     std::cout << "money=" << people.DataGetAsLong("money") << '\n';
@@ -108,9 +125,9 @@ void Print(const ruvo::GameSession& session) {
 
 int main(int argc, char** argv) {
     const bool stock = argc == 5 && std::string(argv[2]) == "--stock";
-    const bool seed = argc == 5 && std::string(argv[2]) == "--seed";
+    const bool seed = argc == 6 && std::string(argv[2]) == "--seed";
     if (argc != 2 && !stock && !seed) {
-        std::fprintf(stderr, "usage: %s SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK]\n", argv[0]);
         return 2;
     }
     try {
@@ -127,8 +144,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (seed) {
-            const std::string seeded = WithSeed(game.Session(), *body, static_cast<int16_t>(std::stoi(argv[3])),
-                                                static_cast<int16_t>(std::stoi(argv[4])));
+            const std::string seeded =
+                WithWeekValue(WithSeed(game.Session(), *body, static_cast<int16_t>(std::stoi(argv[3])),
+                                       static_cast<int16_t>(std::stoi(argv[4]))),
+                              std::stoi(argv[5]));
             if (!game.Session().SetSaveBody(seeded)) throw std::runtime_error("the game refuses the seeded body");
         }
         if (stock) game.Session().Items().ProduceAdd(static_cast<int16_t>(std::stoi(argv[3])), std::stoi(argv[4]));
