@@ -79,7 +79,7 @@ for attempt in 1 2 3; do
   week_answering prompt_no
   ((prompts_answered > 0)) && break
   # Both sides still standing after the first blows is what brings the question; a fight ended
-  # sooner by the blows of the week's draw is fought again from the slot.
+  # sooner (the blows are weakened by draws of their own) is fought again from the slot.
 done
 ((prompts_answered > 0)) || fail "three weeks that met a monster never asked さらに攻撃しますか？"
 [[ $(probe 20 talents) == 0* ]] || fail "the player did not live through the fight"
