@@ -1,6 +1,6 @@
 # The steps of a play through weeks in which the player's party may fight: a week watched for the
 # battle display's question "さらに攻撃しますか？", answered by a click on one of its buttons.
-# Sourced after play_session.sh by a script that has also set region_tool (png_region).
+# Sourced after play_session.sh and area_steps.sh.
 
 # The battle display over the turn screen at (200, 100), 400 x 200; its buttons はい at (60, 70)
 # and いいえ at (260, 70) of it, 80 x 20 each.
@@ -22,13 +22,15 @@ display_pixels_changed() {
 }
 
 # One week from the next-turn button to its auto-save, answering every question of the battle
-# display with ANSWER (prompt_yes or prompt_no). The question waits for its answer while the fight
-# before it moves on by itself (its longest pause lasts under a second): the display standing
-# still over two pictures 2 s apart, and other than the main screen before the week, is taken for
-# the question. A click after which the display does not change was no answer, and the watch goes
-# on; a busy machine may take a while to draw the answer.
+# display with FIGHT_ANSWER (prompt_yes or prompt_no) and the turn's question whether the player's
+# party explores on with EXPLORE_ANSWER (dialog_ok: はい, dialog_cancel: いいえ). A question waits
+# for its answer while the fight before it moves on by itself (its longest pause lasts under a
+# second): the window standing still over two pictures 2 s apart, and other than the main screen
+# before the week, is taken for a question. The display's button is tried first; when the display
+# does not change, the question was the turn's. A click after which nothing changes was no answer
+# (a busy machine may take a while to draw one), and the watch goes on.
 week_answering() {
-  local -n answer=$1
+  local -n fight_answer=$1 explore_answer=$2
   local before start=$work/week-start.png previous=$work/week-previous.png current=$work/week-current.png
   local answered=$work/week-answered.png
   before=$(slot_stamp)
@@ -39,19 +41,15 @@ week_answering() {
     [[ $(slot_stamp) != "$before" ]] && { sleep 1; return 0; }
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during a week"
     watch_picture "$current"
-    if [[ -f $previous ]] && (($(display_pixels_changed "$previous" "$current") == 0)) &&
+    if [[ -f $previous ]] && (($(pixels_changed "$previous" "$current" 0 0 800 600) == 0)) &&
       (($(display_pixels_changed "$start" "$current") > 0)); then
-      click "${answer[@]}" 0.2
-      for _ in $(seq 20); do
-        watch_picture "$answered"
-        if (($(display_pixels_changed "$current" "$answered") > 0)); then
-          prompts_answered=$((prompts_answered + 1))
-          keep_picture "$current" battle-question
-          keep_picture "$answered" battle-answered
-          break
-        fi
-        sleep 0.25
-      done
+      if answered_by "$current" "$answered" "${fight_answer[@]}"; then
+        prompts_answered=$((prompts_answered + 1))
+        keep_picture "$current" battle-question
+        keep_picture "$answered" battle-answered
+      elif answered_by "$current" "$answered" "${explore_answer[@]}"; then
+        keep_picture "$current" explore-question
+      fi
       rm -f "$previous"
     else
       mv "$current" "$previous"
@@ -59,4 +57,17 @@ week_answering() {
     sleep 2
   done
   fail "the week never ended with its auto-save"
+}
+
+# A click at X Y on the still window of STILL; true once the window differs from it, its picture
+# in AFTER.
+answered_by() {
+  local still=$1 after=$2
+  click "$3" "$4" 0.2
+  for _ in $(seq 12); do
+    watch_picture "$after"
+    (($(pixels_changed "$still" "$after" 0 0 800 600) > 0)) && return 0
+    sleep 0.25
+  done
+  return 1
 }

@@ -58,7 +58,9 @@ explore_tile() {
   send_player_out
 }
 
-printf '[Setting]\r\nWait=0\r\nShowBattle=1\r\nShowAnimation=1\r\n' >"$ini"
+# AutoReturn 0: the turn asks every week whether the player's party explores on; the fight's
+# party comes home at once, and the weeks after it meet no monster with a worn party.
+printf '[Setting]\r\nWait=0\r\nShowBattle=1\r\nShowAnimation=1\r\nAutoReturn=0\r\n' >"$ini"
 start_game
 shot title
 new_game
@@ -76,7 +78,7 @@ save_to_slot 2
 for attempt in 1 2 3; do
   load_from_slot 2
   ((attempt == 1)) && shot fight-slot-loaded
-  week_answering prompt_no
+  week_answering prompt_no dialog_cancel
   ((prompts_answered > 0)) && break
   # Both sides still standing after the first blows is what brings the question; a fight ended
   # sooner (the blows are weakened by draws of their own) is fought again from the slot.
@@ -88,7 +90,7 @@ shot after-the-fight
 weeks=1
 for _ in $(seq 30); do
   ((weeks >= 3)) && [[ $(action_of 20 0) == 0 ]] && break
-  week_answering prompt_no
+  week_answering prompt_no dialog_cancel
   weeks=$((weeks + 1))
 done
 [[ $(action_of 20 0) == 0 ]] || fail "the exploration never ended"
@@ -164,8 +166,8 @@ snap party-sent
 sent=$snapped
 expect_changed "the party stands on the tile" "$refusal_closed" "$sent" $(tile_inside $row $col)
 go_home
-week_answering prompt_no
-week_answering prompt_no
+week_answering prompt_no dialog_ok
+week_answering prompt_no dialog_ok
 shot two-weeks-later
 [[ $(action_of 20 0) == 3 ]] || fail "the party is no longer exploring: $(probe 20 action.0)"
 go_to_first_plain
@@ -214,6 +216,6 @@ shot quit-question
 click "${dialog_ok[@]}"                         # はい
 wait_for_exit 30 || fail "quitting ended with exit code $?"
 [[ -f $ini ]] || fail "the settings file was not written"
-for key in ShowBattle=1 ShowAnimation=1 Wait=0 'Left=[0-9]*'; do
+for key in ShowBattle=1 ShowAnimation=1 Wait=0 AutoReturn=0 'Left=[0-9]*'; do
   grep -aq "^$key"$'\r'"\?$" "$ini" || fail "the settings file lacks $key: $(tr -d '\r' <"$ini" | tr '\n' ' ')"
 done
