@@ -1,5 +1,6 @@
 # The steps of a play through weeks in which the player's party may fight: a week watched for the
-# battle display's question "さらに攻撃しますか？", answered by a click on one of its buttons.
+# battle display's question "さらに攻撃しますか？" and the turn's question whether the party explores
+# on, each answered by a click on one of its buttons.
 # Sourced after play_session.sh and area_steps.sh.
 
 # The battle display over the turn screen at (200, 100), 400 x 200; its buttons はい at (60, 70)

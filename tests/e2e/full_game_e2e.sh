@@ -58,8 +58,8 @@ explore_tile() {
   send_player_out
 }
 
-# AutoReturn 0: the turn asks every week whether the player's party explores on; the fight's
-# party comes home at once, and the weeks after it meet no monster with a worn party.
+# AutoReturn 0: the turn asks every week whether the player's party explores on. The fight's party
+# is sent home at once, so no party worn by the fight meets another monster in the weeks after.
 printf '[Setting]\r\nWait=0\r\nShowBattle=1\r\nShowAnimation=1\r\nAutoReturn=0\r\n' >"$ini"
 start_game
 shot title
