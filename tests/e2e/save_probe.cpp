@@ -13,8 +13,15 @@
 // With "--stock GOOD COUNT" it first puts COUNT of the good into the slot's storage and writes the
 // slot back, header unchanged: a new game holds no goods, and weeks of play would go by before a
 // building made any, so a play that sells goods starts from its own slot with some stock added.
-// Usage: save_probe SLOT.sav [--stock GOOD COUNT]
+// With "--seed PERSON SEED WEEK" it first sets the seed of the person's current action and the
+// value of the coming week, both as the game draws them at the end of a week, and writes the slot
+// back the same way: an exploring party's seed picks the week's event (13 and 14 meet a monster)
+// and the week's value (1 to 25) adds to the monster's strength, both otherwise drawn from a
+// generator seeded by the clock; a play that must see a fight go on to its question loads a slot
+// set up for one.
+// Usage: save_probe SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK]
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -44,6 +51,48 @@ void WriteFile(const char* path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + path);
+}
+
+// The save body with the seed of the person's action replaced: the talent's own entry is found in
+// the body by its text and rewritten, so the rest of the body stays byte for byte.
+std::string WithSeed(const ruvo::GameSession& session, const std::string& body, int16_t person, int16_t seed) {
+    const ruvo::clsActiveHuman* talent = nullptr;
+    for (const ruvo::clsActiveHuman& t : session.People().Talents()) {
+        if (t.PropID() == person) talent = &t;
+    }
+    if (talent == nullptr) throw std::runtime_error("person " + std::to_string(person) + " is not hired");
+    ruvo::clsActiveHuman seeded = *talent;
+    seeded.PropSeed(seed);
+    const std::string entry = talent->GetSaveData();
+    // The entry starts the person's field: a digit before it would make it part of another entry.
+    std::string::size_type found = std::string::npos;
+    for (auto at = body.find(entry); at != std::string::npos; at = body.find(entry, at + 1)) {
+        const bool starts_field = at == 0 || !std::isdigit(static_cast<unsigned char>(body[at - 1]));
+        const auto end = at + entry.size();
+        const bool ends_field = end == body.size() || !std::isdigit(static_cast<unsigned char>(body[end]));
+        if (!starts_field || !ends_field) continue;
+        if (found != std::string::npos) throw std::runtime_error("the talent's entry is not unique in the body");
+        found = at;
+    }
+    if (found == std::string::npos) throw std::runtime_error("the talent's entry is not in the body");
+    std::string changed = body;
+    changed.replace(found, entry.size(), seeded.GetSaveData());
+    return changed;
+}
+
+// The save body with the week's value, its fifth comma-separated section, replaced.
+std::string WithWeekValue(const std::string& body, int32_t week) {
+    std::string::size_type start = 0;
+    for (int section = 0; section < 4; ++section) {
+        start = body.find(',', start);
+        if (start == std::string::npos) throw std::runtime_error("the body has too few sections");
+        ++start;
+    }
+    const std::string::size_type end = body.find(',', start);
+    if (end == std::string::npos) throw std::runtime_error("the body has too few sections");
+    std::string changed = body;
+    changed.replace(start, end - start, std::to_string(week));
+    return changed;
 }
 
 void Print(const ruvo::GameSession& session) {
@@ -76,8 +125,9 @@ void Print(const ruvo::GameSession& session) {
 
 int main(int argc, char** argv) {
     const bool stock = argc == 5 && std::string(argv[2]) == "--stock";
-    if (argc != 2 && !stock) {
-        std::fprintf(stderr, "usage: %s SLOT.sav [--stock GOOD COUNT]\n", argv[0]);
+    const bool seed = argc == 6 && std::string(argv[2]) == "--seed";
+    if (argc != 2 && !stock && !seed) {
+        std::fprintf(stderr, "usage: %s SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK]\n", argv[0]);
         return 2;
     }
     try {
@@ -93,8 +143,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s holds no save body the game takes\n", argv[1]);
             return 1;
         }
-        if (stock) {
-            game.Session().Items().ProduceAdd(static_cast<int16_t>(std::stoi(argv[3])), std::stoi(argv[4]));
+        if (seed) {
+            const std::string seeded =
+                WithWeekValue(WithSeed(game.Session(), *body, static_cast<int16_t>(std::stoi(argv[3])),
+                                       static_cast<int16_t>(std::stoi(argv[4]))),
+                              std::stoi(argv[5]));
+            if (!game.Session().SetSaveBody(seeded)) throw std::runtime_error("the game refuses the seeded body");
+        }
+        if (stock) game.Session().Items().ProduceAdd(static_cast<int16_t>(std::stoi(argv[3])), std::stoi(argv[4]));
+        if (stock || seed) {
             ruvo::SeededRandom salt(1);
             slot.resize(ruvo::kSaveHeaderBytes);
             const std::vector<uint8_t> encoded = ruvo::EncodeSaveBody(game.Session().GetSaveBody(), salt);

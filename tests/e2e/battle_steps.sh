@@ -1,0 +1,74 @@
+# The steps of a play through weeks in which the player's party may fight: a week watched for the
+# battle display's question "さらに攻撃しますか？" and the turn's question whether the party explores
+# on, each answered by a click on one of its buttons.
+# Sourced after play_session.sh and area_steps.sh.
+
+# The battle display over the turn screen at (200, 100), 400 x 200; its buttons はい at (60, 70)
+# and いいえ at (260, 70) of it, 80 x 20 each.
+battle_display=(200 100 400 200)
+prompt_yes=(300 180) prompt_no=(500 180)
+
+# How many questions of the display were answered so far.
+prompts_answered=0
+
+# A picture of the window into a file of the work folder, not one of the play's numbered shots.
+watch_picture() { "$shot_tool" "$game" "$1" || fail "no picture of the window during the week"; }
+# A picture taken during the week kept as the play's next numbered shot.
+keep_picture() {
+  shot_number=$((shot_number + 1))
+  cp "$1" "$(printf '%s/%02d-%s.png' "$shots" "$shot_number" "$2")"
+}
+display_pixels_changed() {
+  "$region_tool" "$1" "$2" "${battle_display[@]}" || fail "cannot compare $1 and $2"
+}
+
+# One week from the next-turn button to its auto-save, answering every question of the battle
+# display with FIGHT_ANSWER (prompt_yes or prompt_no) and the turn's question whether the player's
+# party explores on with EXPLORE_ANSWER (dialog_ok: はい, dialog_cancel: いいえ). A question waits
+# for its answer while the fight before it moves on by itself (its longest pause lasts under a
+# second): the window standing still over two pictures 2 s apart, and other than the main screen
+# before the week, is taken for a question. The display's button is tried first; when the display
+# does not change, the question was the turn's. A click after which nothing changes was no answer
+# (a busy machine may take a while to draw one), and the watch goes on.
+week_answering() {
+  local -n fight_answer=$1 explore_answer=$2
+  local before start=$work/week-start.png previous=$work/week-previous.png current=$work/week-current.png
+  local answered=$work/week-answered.png
+  before=$(slot_stamp)
+  watch_picture "$start"
+  rm -f "$previous"
+  click "${next_turn[@]}" 0.5
+  for _ in $(seq 240); do
+    [[ $(slot_stamp) != "$before" ]] && { sleep 1; return 0; }
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended during a week"
+    watch_picture "$current"
+    if [[ -f $previous ]] && (($(pixels_changed "$previous" "$current" 0 0 800 600) == 0)) &&
+      (($(display_pixels_changed "$start" "$current") > 0)); then
+      if answered_by "$current" "$answered" "${fight_answer[@]}"; then
+        prompts_answered=$((prompts_answered + 1))
+        keep_picture "$current" battle-question
+        keep_picture "$answered" battle-answered
+      elif answered_by "$current" "$answered" "${explore_answer[@]}"; then
+        keep_picture "$current" explore-question
+      fi
+      rm -f "$previous"
+    else
+      mv "$current" "$previous"
+    fi
+    sleep 2
+  done
+  fail "the week never ended with its auto-save"
+}
+
+# A click at X Y on the still window of STILL; true once the window differs from it, its picture
+# in AFTER.
+answered_by() {
+  local still=$1 after=$2
+  click "$3" "$4" 0.2
+  for _ in $(seq 12); do
+    watch_picture "$after"
+    (($(pixels_changed "$still" "$after" 0 0 800 600) > 0)) && return 0
+    sleep 0.25
+  done
+  return 1
+}
