@@ -28,17 +28,8 @@ auto_sell_on=(350 330) auto_sell_store=(600 482)
 # The main screen's money field: (45, 100) of the adventurer panel at (10, 280).
 money_field=(55 380 125 20)
 
-# What slot k (or slot 20, the week's auto-save) holds, by key: probe SLOT KEY.
-slot_file() { echo "$work/game/Save/ruvo$1.sav"; }
-probe() {
-  local value
-  value=$("$save_probe" "$(slot_file "$1")" | grep "^$2=") || fail "slot $1 has no $2"
-  echo "${value#*=}"
-}
 # How many pixels of the money field differ between two named shots.
 money_changed() { "$png_region" "$(ls "$shots"/*-"$1".png)" "$(ls "$shots"/*-"$2".png)" "${money_field[@]}"; }
-# The person's action kind in slot k.
-action_of() { local a; a=$(probe "$1" "action.$2"); echo "${a%%:*}"; }
 
 printf '[Setting]\r\nWait=0\r\n' >"$work/game/ruvotrial.ini"
 start_game

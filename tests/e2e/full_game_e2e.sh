@@ -42,13 +42,6 @@ log_panel=(100 50 600 500) log_point=(400 300)
 # The system screen's row of 終了する, and the title's 続きから.
 title_continue=(400 462)
 
-slot_file() { echo "$work/game/Save/ruvo$1.sav"; }
-probe() {
-  local value
-  value=$("$save_probe" "$(slot_file "$1")" | grep "^$2=") || fail "slot $1 has no $2"
-  echo "${value#*=}"
-}
-action_of() { local a; a=$(probe "$1" "action.$2"); echo "${a%%:*}"; }
 stock_of() { local g; g=$(probe "$1" "goods.$2"); echo "${g%%:*}"; }
 # The player sent to explore the first plain's tile, back at the capital afterwards.
 explore_tile() {

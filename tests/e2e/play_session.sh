@@ -127,6 +127,16 @@ load_from_slot() {
   click "${dialog_ok[@]}" 2                     # はい
 }
 
+# What slot k (or slot 20, the week's auto-save) holds, by key, for the plays that have set
+# save_probe: probe SLOT KEY; and a person's action kind in slot k: action_of SLOT PERSON.
+slot_file() { echo "$work/game/Save/ruvo$1.sav"; }
+probe() {
+  local value
+  value=$("$save_probe" "$(slot_file "$1")" | grep "^$2=") || fail "slot $1 has no $2"
+  echo "${value#*=}"
+}
+action_of() { local a; a=$(probe "$1" "action.$2"); echo "${a%%:*}"; }
+
 # From the title to the main screen: 始めから, the name アレン, an origin (the row of the origin
 # list, 0 by default: 孤児), the first choice of each bonus, no opening.
 new_game() {
