@@ -1,6 +1,5 @@
 #include "dialogs/sortie_dialog.h"
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,8 +10,8 @@
 #include "dialogs/tile_text.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/keyed_collection.h"
-#include "foundation/numbers.h"
 #include "foundation/split_text.h"
+#include "game/party.h"
 #include "kingdom/quest.h"
 
 namespace ruvo {
@@ -69,11 +68,6 @@ const TextStyle kWrapped = DetailStyle(kFormatWordBreak | kFormatEditControl);
 
 // What a party of the person in the formation costs a week: the whole part of the formation's
 // cost times the leader's factor.
-int16_t PartyCost(const GameSession& session, int16_t formation, int16_t person) {
-    const double cost = session.Battle().GetLineDetail(formation, 3, 0) * session.Battle().CalcCost(person);
-    return ClampTo<int16_t>(static_cast<int64_t>(std::trunc(cost)));
-}
-
 int32_t SoldiersNeeded(const GameSession& session, int16_t formation) {
     return session.Battle().GetLineDetail(formation, 4, 0);
 }
@@ -86,7 +80,7 @@ std::optional<FormationDetail> DescribeFormation(const GameSession& session, int
     if (!row) return std::nullopt;
     FormationDetail detail;
     for (size_t i = 0; i < detail.values.size(); ++i) detail.values[i] = row->Data(static_cast<int16_t>(i));
-    if (person >= 0) detail.values[3] += "⇒" + std::to_string(PartyCost(session, formation, person));
+    if (person >= 0) detail.values[3] += "⇒" + std::to_string(PartyCost(session.Battle(), formation, person));
     const int32_t soldiers = session.People().DataGetAsLong("soldier");
     detail.pool = "(" + std::to_string(soldiers) + "人)";
     detail.pool_short = soldiers < SoldiersNeeded(session, formation);
@@ -297,19 +291,8 @@ void frmUnit::GLExcute_Click() {
     const int16_t formation = picked_formation_;
     clsMngBattle& battle = session_.Battle();
     clsMngHuman& people = session_.People();
-    const int16_t cost = PartyCost(session_, formation, person);
-
-    clsUnit unit;
-    unit.PropOffense(ClampTo<int16_t>(battle.GetLineDetail(formation, 1, 0)));
-    unit.PropDefense(ClampTo<int16_t>(battle.GetLineDetail(formation, 2, 0)));
-    unit.PropSpeed(ClampTo<int16_t>(battle.GetLineDetail(formation, 5, land_type_)));
-    unit.PropPhysical(100);
-    unit.PropPower(people.GetHumanStatus(person, 2));
-    unit.PropCommand(people.GetHumanStatus(person, 1));
-    unit.propUnitName(people.GetHumanName(person));
-    unit.PropID(person);
-    unit.PropLineID(formation);
-    unit.PropCost(cost);
+    clsUnit unit = MakePartyUnit(battle, people, person, formation, land_type_);
+    const int16_t cost = unit.PropCost();
 
     if (blResearch_) {
         people.AddAction(person, 3, pstrData_);
