@@ -36,22 +36,7 @@ snap first-plain
 plain=$snapped
 expect_changed "the first plain replaces the main screen" "$main_screen" "$plain" "${area_map[@]}"
 
-hover_tile $row $col
-snap tile-hovered
-hovered=$snapped
-expect_changed "the hovered tile is described" "$plain" "$hovered" "${area_info[@]}"
-select_tile $row $col
-snap tile-selected
-selected=$snapped
-expect_changed "the selected tile is outlined" "$hovered" "$selected" $(tile_top_row $row $col)
-
-area_command $build
-snap build-refused
-expect_changed "建設 on an unexplored tile is refused" "$selected" "$snapped" "${dialog_box[@]}"
-click "${dialog_ok[@]}"
-snap refusal-closed
-refusal_closed=$snapped
-expect_same "the refusal leaves the map and the selection" "$selected" "$refusal_closed" "${area_map[@]}"
+hover_select_and_refuse_build "$plain" $row $col
 
 area_command $explore 2
 snap sortie-dialog

@@ -71,3 +71,25 @@ leave_tech_tree() { click_at_rest "${tech_return[@]}" 2; }
 # The price panel's cell (row, col) at (287, 420), 100 x 30 a cell.
 price_cell() { echo $((287 + $2 * 100 + 30)) $((420 + $1 * 30 + 12)); }
 click_price_cell() { click_at_rest $(price_cell "$1" "$2") 2; }
+
+# On the area screen: the tile (row, col) hovered (the information panel describes it) and selected
+# (its outline), then 建設 refused on it (unexplored) and the refusal closed, the map and the
+# selection left as they were. The last shot stays in $refusal_closed.
+hover_select_and_refuse_build() {
+  local plain=$1 row=$2 col=$3 hovered selected
+  hover_tile "$row" "$col"
+  snap tile-hovered
+  hovered=$snapped
+  expect_changed "the hovered tile is described" "$plain" "$hovered" "${area_info[@]}"
+  select_tile "$row" "$col"
+  snap tile-selected
+  selected=$snapped
+  expect_changed "the selected tile is outlined" "$hovered" "$selected" $(tile_top_row "$row" "$col")
+  area_command $build
+  snap build-refused
+  expect_changed "建設 on an unexplored tile is refused" "$selected" "$snapped" "${dialog_box[@]}"
+  click "${dialog_ok[@]}"
+  snap refusal-closed
+  refusal_closed=$snapped
+  expect_same "the refusal leaves the map and the selection" "$selected" "$refusal_closed" "${area_map[@]}"
+}

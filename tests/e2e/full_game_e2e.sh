@@ -137,20 +137,7 @@ save_to_slot 3
 go_to_first_plain
 snap first-plain
 plain=$snapped
-hover_tile $row $col
-snap tile-hovered
-hovered=$snapped
-expect_changed "the hovered tile is described" "$plain" "$hovered" "${area_info[@]}"
-select_tile $row $col
-snap tile-selected
-selected=$snapped
-expect_changed "the selected tile is outlined" "$hovered" "$selected" $(tile_top_row $row $col)
-area_command $build
-snap build-refused
-expect_changed "建設 on an unexplored tile is refused" "$selected" "$snapped" "${dialog_box[@]}"
-click "${dialog_ok[@]}"
-snap refusal-closed
-refusal_closed=$snapped
+hover_select_and_refuse_build "$plain" $row $col
 area_command $explore 2
 snap sortie-dialog
 expect_changed "探索 opens the sortie dialog" "$refusal_closed" "$snapped" "${dialog_box[@]}"
