@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End to end: the area screen, the technology tree and the price panel in the real program under
 # Xvfb, driven with xdotool.
-#   area_e2e.sh GAME_DIR CLOSE_TOOL SHOT_TOOL SHOTS_DIR REGION_TOOL
+#   area_e2e.sh GAME_DIR CLOSE_TOOL SHOT_TOOL SHOTS_DIR SAVE_PROBE REGION_TOOL
 # A new game -> the minimap's first plain -> a tile hovered and selected -> 建設 refused on the
-# unexplored tile -> 探索 through the sortie dialog -> the capital -> two weeks -> the first plain
-# again with the party on its tile -> the capital; 王国 -> 系図 -> a technology queued -> 戻る shows
+# unexplored tile -> 探索 through the sortie dialog -> the capital -> two weeks, a fight's question
+# answered いいえ and the turn's whether to explore on はい -> the first plain again with the party
+# still exploring its tile -> the capital; 王国 -> 系図 -> a technology queued -> 戻る shows
 # it on the research bar; a sale from the price panel answered by its notice, and a press on the
 # panel before the pointer moves again ignored (a new game has no goods in storage: they come from
 # buildings that need technologies first). A picture of every step goes into SHOTS_DIR and each
@@ -15,11 +16,13 @@ game_dir=$1
 close_tool=$2
 shot_tool=$3
 shots=$4
-region_tool=$5
+save_probe=$5
+region_tool=$6
 
 source "$(dirname "$0")/x11_session.sh"
 source "$(dirname "$0")/play_session.sh"
 source "$(dirname "$0")/area_steps.sh"
+source "$(dirname "$0")/battle_steps.sh"
 
 # The tile the player explores, and a technology of the tree's second column (灌漑) at its place.
 row=2 col=3
@@ -33,32 +36,9 @@ main_screen=$snapped
 
 go_to_first_plain
 snap first-plain
-plain=$snapped
-expect_changed "the first plain replaces the main screen" "$main_screen" "$plain" "${area_map[@]}"
-
-hover_select_and_refuse_build "$plain" $row $col
-
-area_command $explore 2
-snap sortie-dialog
-expect_changed "探索 opens the sortie dialog" "$refusal_closed" "$snapped" "${dialog_box[@]}"
-send_player_out
-snap party-sent
-sent=$snapped
-expect_changed "the party stands on the tile" "$refusal_closed" "$sent" $(tile_inside $row $col)
-expect_same "the party stays inside its tile" "$refusal_closed" "$sent" $(tile_inside $((row + 1)) $col)
-
+expect_changed "the first plain replaces the main screen" "$main_screen" "$snapped" "${area_map[@]}"
 go_home
-snap home
-expect_changed "the capital goes back to the main screen" "$sent" "$snapped" "${area_map[@]}"
-next_week
-next_week
-snap two-weeks-later
-go_to_first_plain
-snap party-after-two-weeks
-expect_same "the party still explores the tile" "$sent" "$snapped" $(tile_inside $row $col)
-go_home
-snap home-again
-home=$snapped
+explore_tile_for_two_weeks $row $col
 
 open_tech_tree
 snap tech-tree

@@ -72,3 +72,36 @@ answered_by() {
   done
   return 1
 }
+
+# On the area screen of the first plain: the tile (ROW, COL) hovered, selected and refused 建設,
+# then explored by the player through the sortie dialog; two weeks pass, any fight's question
+# answered いいえ and the turn's question whether to explore on はい, and the party still explores
+# the tile, in the slot of the week and on the map. Back at the capital, its shot in $home.
+explore_tile_for_two_weeks() {
+  local row=$1 col=$2 plain sent
+  go_to_first_plain
+  snap first-plain
+  plain=$snapped
+  hover_select_and_refuse_build "$plain" "$row" "$col"
+  area_command $explore 2
+  snap sortie-dialog
+  expect_changed "探索 opens the sortie dialog" "$refusal_closed" "$snapped" "${dialog_box[@]}"
+  send_player_out
+  snap party-sent
+  sent=$snapped
+  expect_changed "the party stands on the tile" "$refusal_closed" "$sent" $(tile_inside "$row" "$col")
+  expect_same "the party stays inside its tile" "$refusal_closed" "$sent" $(tile_inside $((row + 1)) "$col")
+  go_home
+  snap home
+  expect_changed "the capital goes back to the main screen" "$sent" "$snapped" "${area_map[@]}"
+  week_answering prompt_no dialog_ok
+  week_answering prompt_no dialog_ok
+  shot two-weeks-later
+  [[ $(action_of 20 0) == 3 ]] || fail "the party is no longer exploring: $(probe 20 action.0)"
+  go_to_first_plain
+  snap party-after-two-weeks
+  expect_changed "the party is still on the tile" "$refusal_closed" "$snapped" $(tile_inside "$row" "$col")
+  go_home
+  snap home-again
+  home=$snapped
+}

@@ -134,28 +134,7 @@ save_to_slot 3
 [[ $(probe 3 land) == 1 ]] || fail "the plot was not bought: land=$(probe 3 land)"
 
 # The area screen.
-go_to_first_plain
-snap first-plain
-plain=$snapped
-hover_select_and_refuse_build "$plain" $row $col
-area_command $explore 2
-snap sortie-dialog
-expect_changed "探索 opens the sortie dialog" "$refusal_closed" "$snapped" "${dialog_box[@]}"
-send_player_out
-snap party-sent
-sent=$snapped
-expect_changed "the party stands on the tile" "$refusal_closed" "$sent" $(tile_inside $row $col)
-go_home
-week_answering prompt_no dialog_ok
-week_answering prompt_no dialog_ok
-shot two-weeks-later
-[[ $(action_of 20 0) == 3 ]] || fail "the party is no longer exploring: $(probe 20 action.0)"
-go_to_first_plain
-snap party-after-two-weeks
-expect_changed "the party is still on the tile" "$refusal_closed" "$snapped" $(tile_inside $row $col)
-go_home
-snap home-again
-home=$snapped
+explore_tile_for_two_weeks $row $col
 
 # The log, closed by a click on it.
 menu $system
