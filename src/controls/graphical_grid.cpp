@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/tint_table.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/numbers.h"
 #include "platform/encoding.h"
@@ -382,13 +381,14 @@ Rect ctrGraphicalGridVer2::CellRect(int k, int line) const {
 void ctrGraphicalGridVer2::DrawBackground() {
     Surface& back = *back_image_;
     if (back_hdc_ != nullptr) BitBlt(back, 0, 0, back.Width(), back.Height(), *back_hdc_, back_left_, back_top_);
-    TintByTable(back, PaletteColor(semi_trans_color_), semi_trans_ap_);
+    TintDC(back, PaletteColor(semi_trans_color_), semi_trans_ap_);
     DrawGridLines();
     DrawHeader();
     DrawScrollBar();
     RestoreDisp();
     // Bars are pieces of this second layer, tinted once here so that scrolling only copies.
-    TintCopyByTable(*graphic_dc_, back, PaletteColor(graphic_color_), graphical_cell_ap_);
+    *graphic_dc_ = back;
+    TintDC(*graphic_dc_, PaletteColor(graphic_color_), graphical_cell_ap_);
 }
 
 void ctrGraphicalGridVer2::DrawGridLines() {

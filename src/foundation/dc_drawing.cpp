@@ -21,6 +21,28 @@ Pixel ChangeBytes(Pixel pixel, Change change) {
     return result;
 }
 
+// A tint maps each channel value 0..255 to one result: the 3 x 256 results, each already shifted
+// into its channel's byte, are worked out once and the pixels looked up.
+using TintTable = std::array<std::array<Pixel, 256>, 3>;
+
+TintTable MakeTintTable(uint32_t color, int16_t percent) {
+    const double t = percent / 100.0;
+    std::array<uint8_t, 4> c{};
+    ColorToBytes(color, c);  // blue, green, red: the pixel's bytes from the lowest
+    TintTable table{};
+    for (int j = 0; j < 3; ++j) {
+        for (int old = 0; old < 256; ++old) {
+            const auto value = static_cast<uint8_t>(std::floor((1.0 - t) * c[j] + t * old));
+            table[j][old] = static_cast<Pixel>(value) << (8 * j);
+        }
+    }
+    return table;
+}
+
+Pixel Tint(const TintTable& table, Pixel pixel) {
+    return (pixel & 0xFF000000) | table[0][pixel & 0xFF] | table[1][(pixel >> 8) & 0xFF] | table[2][(pixel >> 16) & 0xFF];
+}
+
 }  // namespace
 
 std::unique_ptr<Surface> CreateMemoryDC(int16_t width, int16_t height) {
@@ -74,14 +96,8 @@ void ColorToBytes(uint32_t color, std::array<uint8_t, 4>& bytes) {
 // Our surfaces can always be read, so there is no unreadable-picture case to report here.
 void TintDC(Surface& dc, uint32_t color, int16_t percent) {
     if (percent < 0 || percent > 100) return;
-    const double t = percent / 100.0;
-    std::array<uint8_t, 4> c{};
-    ColorToBytes(color, c);
-    for (Pixel& pixel : dc.Pixels()) {
-        pixel = ChangeBytes(pixel, [&](int j, uint8_t old) {
-            return static_cast<uint8_t>(std::floor((1.0 - t) * c[j] + t * old));
-        });
-    }
+    const TintTable table = MakeTintTable(color, percent);
+    for (Pixel& pixel : dc.Pixels()) pixel = Tint(table, pixel);
 }
 
 void BlendDCs(Surface& first, const Surface& second, int16_t percent) {

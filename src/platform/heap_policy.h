@@ -3,12 +3,13 @@
 
 namespace ruvo::platform {
 
-// The start-up makes and drops many screen-sized pictures, and decodes the archives' pictures on
-// a few threads. Left to itself the allocator would keep a dropped picture's memory inside the
-// heap (raising the threshold for giving large blocks back each time one is freed) and give each
-// decoding thread a heap of its own that stays with its leftovers. Large blocks are given back as
-// soon as they are freed instead, and all threads share the one heap: some megabytes less held
-// for the rest of the run, at the cost of a fresh page now and then.
-void KeepHeapCompact();
+// The start-up fills some fifty megabytes of pictures (the archive's, decoded on a few threads,
+// and a screen-sized one for every scene), and a fresh page costs far more than the pixels
+// written into it: each 4 KiB page is a fault of its own. So every thread shares one heap, kept
+// in one piece: the heap reserves its room up front, asks the system for 2 MiB pages there, and
+// keeps what it was given for reuse instead of handing large blocks back on every free. The
+// reserved room is address space only; a page counts once it is written. Without such pages
+// from the system the heap still reuses its memory rather than faulting it in anew.
+void PrepareHeap();
 
 }  // namespace ruvo::platform

@@ -63,7 +63,7 @@ int RunWindow(Globals& globals, platform::InstanceLock& instance_lock, platform:
 }  // namespace
 
 int Main() {
-    platform::KeepHeapCompact();
+    platform::PrepareHeap();
     platform::InstanceLock instance_lock(platform::InstanceLock::PathFor(kApplicationTitle));
     if (!instance_lock.TryAcquire()) return 0;  // another copy is starting: end silently
 

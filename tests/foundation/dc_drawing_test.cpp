@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace ruvo {
@@ -135,6 +136,38 @@ TEST(TintDC, KeepsPercentOfThePicture) {
         Surface dc(2, 1, c.before);
         TintDC(dc, c.color, c.percent);
         EXPECT_EQ(dc.Pixels(), std::vector<Pixel>(2, c.after)) << "percent " << c.percent;
+    }
+}
+
+// Every value of every channel, under a few colours and shares, is the mix rounded down
+// (floor((1 - p) * colour + p * value) with p the share kept), and the unused byte stays.
+TEST(TintDC, MixesEveryChannelValueRoundedDown) {
+    Surface picture(256, 3);
+    for (int x = 0; x < 256; ++x) {
+        const auto v = static_cast<Pixel>(x);
+        picture.Set(x, 0, v * 0x010101);
+        picture.Set(x, 1, v << 16 | (255 - v));
+        picture.Set(x, 2, 0xFF000000u | v << 8);
+    }
+    for (uint32_t color : {0x000000u, 0xFFFFFFu, 0x578B2Eu, 0x00D7FFu}) {
+        for (int16_t percent : {0, 1, 33, 50, 75, 99, 100}) {
+            const double kept = percent / 100.0;
+            const Pixel tint = platform::PixelFromColor(color);
+            Surface tinted = picture;
+            TintDC(tinted, color, percent);
+            for (int y = 0; y < picture.Height(); ++y) {
+                for (int x = 0; x < picture.Width(); ++x) {
+                    const Pixel before = picture.Get(x, y);
+                    Pixel expected = before & 0xFF000000;
+                    for (int shift = 0; shift < 24; shift += 8) {
+                        const double mixed = (1.0 - kept) * ((tint >> shift) & 0xFF) + kept * ((before >> shift) & 0xFF);
+                        expected |= static_cast<Pixel>(std::floor(mixed)) << shift;
+                    }
+                    ASSERT_EQ(tinted.Get(x, y), expected)
+                        << std::hex << color << std::dec << " at " << percent << "%, pixel " << x << "," << y;
+                }
+            }
+        }
     }
 }
 
