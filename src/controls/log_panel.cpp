@@ -29,7 +29,6 @@ int32_t CountLines(std::string_view text) {
 
 ctrGraphicalMSG::ctrGraphicalMSG(const ControlServices& services, std::string name, platform::Rect bounds)
     : Control(services, std::move(name), bounds),
-      picWork_(CreateMemoryDC(ClampTo<int16_t>(Bounds().w), ClampTo<int16_t>(Bounds().h))),
       scroll_(&AddChild("Scroll", {0, 0, kThumbWidth, kThumbWidth})) {
     scroll_->Visible(false);
     scroll_->Picture().Fill(kThumbColor);
@@ -93,6 +92,7 @@ void ctrGraphicalMSG::VerticalAlignment(int32_t v) {
 void ctrGraphicalMSG::HIDE() {
     Control::HIDE();
     if (ScrollShown_) scroll_->Visible(false);
+    picWork_.reset();
 }
 
 void ctrGraphicalMSG::SHOW(bool blZOrder) {
@@ -109,24 +109,24 @@ void ctrGraphicalMSG::SetMove(int32_t pLeft, int32_t pTop, int16_t pWidth, int16
     Refresh();
 }
 
-void ctrGraphicalMSG::CopyTintedBackground() {
-    picWork_ = CreateMemoryDC(ClampTo<int16_t>(W()), ClampTo<int16_t>(H()));
-    if (HDCImage_ != nullptr) platform::BitBlt(*picWork_, 0, 0, W(), H(), *HDCImage_, pLeft_, pTop_);
-    TintDC(*picWork_, PaletteColor(SemiTransColor_), SemiTransColorAP_);
+void ctrGraphicalMSG::TintBackgroundOnto(Surface& dc) const {
+    dc.Fill(platform::kWhitePixel);  // where no background lies, as a new picture is
+    if (HDCImage_ != nullptr) platform::BitBlt(dc, 0, 0, W(), H(), *HDCImage_, pLeft_, pTop_);
+    TintDC(dc, PaletteColor(SemiTransColor_), SemiTransColorAP_);
 }
 
 void ctrGraphicalMSG::BackImageCopy(const Surface* HDCImage, int16_t pLeft, int16_t pTop) {
     HDCImage_ = HDCImage;
     pLeft_ = pLeft;
     pTop_ = pTop;
-    CopyTintedBackground();
+    picWork_.reset();  // made anew from the new background
     ScrollPos_ = 0;
     DragDrawnPos_ = 0;
     CalcMetrics();
 }
 
 void ctrGraphicalMSG::Refresh() {
-    CopyTintedBackground();
+    picWork_.reset();  // made anew from the new background
     PaintText();
 }
 
@@ -225,7 +225,15 @@ void ctrGraphicalMSG::LayoutThumb() {
 // ---- Drawing ----------------------------------------------------------------------------------
 
 void ctrGraphicalMSG::ShowBackground() {
-    platform::BitBlt(Disp().Picture(), 0, 0, W(), H(), *picWork_, 0, 0);
+    if (!Visible()) {
+        TintBackgroundOnto(Disp().Picture());
+    } else {
+        if (picWork_ == nullptr) {
+            picWork_ = CreateMemoryDC(ClampTo<int16_t>(W()), ClampTo<int16_t>(H()));
+            TintBackgroundOnto(*picWork_);
+        }
+        platform::BitBlt(Disp().Picture(), 0, 0, W(), H(), *picWork_, 0, 0);
+    }
     DrawBorder(Disp().Picture(), PaletteColor(FrameColor_), FrameSize_);
 }
 

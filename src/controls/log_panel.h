@@ -127,7 +127,9 @@ private:
     int ThumbHeight() const { return scroll_->Bounds().h; }
     void PlaceThumb(int top, int height);
 
-    void CopyTintedBackground();
+    // The background tinted as the panel shows it. A shown panel keeps it, as it repaints at every
+    // revealed row and wheel step; a hidden one keeps none and tints the background as it paints.
+    void TintBackgroundOnto(platform::Surface& dc) const;
     void CalcMetrics();
     void LayoutText();
     void LayoutThumb();
@@ -166,7 +168,7 @@ private:
     const platform::Surface* HDCImage_ = nullptr;
     int16_t pLeft_ = 0;
     int16_t pTop_ = 0;
-    std::unique_ptr<platform::Surface> picWork_;  // the tinted background
+    std::unique_ptr<platform::Surface> picWork_;  // the tinted background, while shown
     std::unique_ptr<platform::Surface> hdcSnapshot_;
 
     // Layout.

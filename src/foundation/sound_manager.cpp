@@ -23,20 +23,21 @@ const char* ControlSoundName(int32_t kind) {
 
 void clsSound::AddSound(const std::string& SoundName, int32_t SoundID, std::span<const uint8_t> arrByt,
                         int32_t SoundType, int32_t Low, int32_t BGMSize) {
-    sound_.assign(arrByt.begin(), arrByt.end());
+    sound_ = std::make_shared<const std::vector<uint8_t>>(arrByt.begin(), arrByt.end());
     sound_id_ = SoundID;
     sound_name_ = SoundName;
     sound_type_ = SoundType;
     low_ = Low;
     bgm_size_ = BGMSize;
     if (sound_type_ == kMusicSound) {
-        if (Low < 0 || BGMSize < 0 || static_cast<std::size_t>(Low) + static_cast<std::size_t>(BGMSize) > sound_.size()) {
+        if (Low < 0 || BGMSize < 0 || static_cast<std::size_t>(Low) + static_cast<std::size_t>(BGMSize) > sound_->size()) {
             throw GameError("music stream of " + SoundName + " lies outside its bytes");
         }
-        backend_->ReadOggBytes(sound_id_, std::span<const uint8_t>(sound_).subspan(static_cast<std::size_t>(Low),
-                                                                               static_cast<std::size_t>(BGMSize)));
+        const std::span<const uint8_t> stream =
+            std::span<const uint8_t>(*sound_).subspan(static_cast<std::size_t>(Low), static_cast<std::size_t>(BGMSize));
+        backend_->ReadOggBytes(sound_id_, sound_, stream);
     } else if (sound_type_ == kEffectSound) {
-        backend_->ReadBytes(sound_id_, sound_);
+        backend_->ReadBytes(sound_id_, *sound_);
     }
 }
 

@@ -23,8 +23,8 @@ public:
     virtual void SoundPlay(const std::string& name) = 0;
 };
 
-// One registered sound. It keeps its own copy of the sound file; the back end is given the music
-// stream inside that copy, so the record must stay where it is while the back end knows it.
+// One registered sound. It keeps its own copy of the sound file, which it shares with the back end
+// that streams music from it.
 class clsSound {
 public:
     explicit clsSound(platform::SoundBackend& backend) : backend_(&backend) {}
@@ -38,13 +38,13 @@ public:
     void SoundPlay(int32_t SEVolume);
 
     int32_t SoundType() const { return sound_type_; }
-    std::vector<uint8_t> Sound() const { return sound_; }
+    std::vector<uint8_t> Sound() const { return *sound_; }
     int32_t SoundID() const { return sound_id_; }
     const std::string& SoundName() const { return sound_name_; }
 
 private:
     platform::SoundBackend* backend_;
-    std::vector<uint8_t> sound_;
+    platform::SoundBytes sound_ = std::make_shared<const std::vector<uint8_t>>();
     int32_t sound_id_ = 0;
     std::string sound_name_;
     int32_t sound_type_ = 0;

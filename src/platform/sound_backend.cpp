@@ -44,7 +44,7 @@ private:
 // Takes the place of the mixer when no audio device opens: the game goes on without sound.
 class SilentSoundBackend final : public SoundBackend {
 public:
-    void ReadOggBytes(int32_t, std::span<const uint8_t>) override {}
+    void ReadOggBytes(int32_t, SoundBytes, std::span<const uint8_t>) override {}
     void ReadBytes(int32_t, std::span<const uint8_t>) override {}
     void Loop(int32_t) override {}
     void PlayEx(int32_t, int32_t) override {}
@@ -88,13 +88,13 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void ReadOggBytes(int32_t sound_id, std::span<const uint8_t> stream) override {
+    void ReadOggBytes(int32_t sound_id, SoundBytes file, std::span<const uint8_t> stream) override {
         ForgetMusic(sound_id);
-        // The mixer streams from memory while it plays. It gets a copy of its own, so the back end
-        // does not depend on when the sound manager lets go of its bytes.
+        // The mixer streams from memory while it plays: the music keeps its file's bytes alive, so
+        // the back end does not depend on when the sound manager lets go of them.
         Music& music = musics_[sound_id];
-        music.bytes.assign(stream.begin(), stream.end());
-        SDL_RWops* source = SDL_RWFromConstMem(music.bytes.data(), static_cast<int>(music.bytes.size()));
+        music.file = std::move(file);
+        SDL_RWops* source = SDL_RWFromConstMem(stream.data(), static_cast<int>(stream.size()));
         music.stream.reset(source == nullptr ? nullptr : Mix_LoadMUS_RW(source, 1));
         if (!music.stream) musics_.erase(sound_id);
     }
@@ -149,7 +149,7 @@ private:
     static constexpr int kChannels = 16;
 
     struct Music {
-        std::vector<uint8_t> bytes;
+        SoundBytes file;
         std::unique_ptr<Mix_Music, MusicDeleter> stream;  // freed before the bytes it reads
         int volume = MIX_MAX_VOLUME;
     };

@@ -7,14 +7,19 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace ruvo::platform {
+
+// A sound file's bytes, shared by whoever still needs them.
+using SoundBytes = std::shared_ptr<const std::vector<uint8_t>>;
 
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
-    // An Ogg Vorbis (or other music) stream; the bytes stay owned by the caller and must outlive it.
-    virtual void ReadOggBytes(int32_t sound_id, std::span<const uint8_t> stream) = 0;
+    // An Ogg Vorbis (or other music) stream: `stream` lies within `file`, which the back end holds
+    // on to for as long as it may stream from it.
+    virtual void ReadOggBytes(int32_t sound_id, SoundBytes file, std::span<const uint8_t> stream) = 0;
     // A sound effect file (WAV or Ogg); copied by the back end.
     virtual void ReadBytes(int32_t sound_id, std::span<const uint8_t> file) = 0;
     virtual void Loop(int32_t sound_id) = 0;

@@ -321,6 +321,20 @@ TEST_F(LogPanel, TheLettersAreSharpAndVanishInTheKeyColour) {
     EXPECT_TRUE(AllAre(panel_.hWnd().Picture(), text_area, background));
 }
 
+// A hidden panel keeps no tinted copy of its background but paints the same pixels, hidden and
+// once shown again over a background that has changed meanwhile.
+TEST_F(LogPanel, AHiddenPanelPaintsWhatAShownOneDoes) {
+    auto& hidden = MakePanel({50, 100, 400, 164});
+    hidden.HIDE();
+    for (ctrGraphicalMSG* panel : {&panel_, &hidden}) panel->Text(Lines(1, 12));
+    EXPECT_EQ(hidden.hWnd().Picture().Pixels(), panel_.hWnd().Picture().Pixels());
+    host_.Picture().Fill({0, 0, 300, 200}, 0x336699);
+    hidden.SHOW(false);
+    for (ctrGraphicalMSG* panel : {&panel_, &hidden}) panel->Refresh();
+    EXPECT_EQ(hidden.hWnd().Picture().Pixels(), panel_.hWnd().Picture().Pixels());
+    EXPECT_NE(panel_.hWnd().Picture().Get(10, 10), TintedBackground());
+}
+
 TEST_F(LogPanel, TheSnapshotHoldsThePanelWithItsThumb) {
     auto& panel = MakePanel({0, 0, 400, 420});
     panel.Text(Lines(1, 20) + "\r\n" + Lines(1, 10));

@@ -14,7 +14,7 @@ namespace ruvo::testing {
 
 class RecordingSoundBackend final : public platform::SoundBackend {
 public:
-    void ReadOggBytes(int32_t sound_id, std::span<const uint8_t> stream) override {
+    void ReadOggBytes(int32_t sound_id, platform::SoundBytes, std::span<const uint8_t> stream) override {
         Record("ReadOggBytes", sound_id, static_cast<int64_t>(stream.size()));
         streams[sound_id] = stream;
     }

@@ -48,8 +48,9 @@ protected:
 };
 
 TEST_F(MixerTest, MusicLoopsUntilStopped) {
-    const std::vector<uint8_t> music = Wav(1.0, 500);
-    backend->ReadOggBytes(1, music);
+    auto music = std::make_shared<const std::vector<uint8_t>>(Wav(1.0, 500));
+    backend->ReadOggBytes(1, music, *music);
+    music.reset();  // the back end holds the bytes it streams from
     EXPECT_EQ(backend->NumPlaying(1), 0);
     backend->SetVolume(1, 0);  // music keeps playing at volume 0
     backend->Loop(1);
@@ -59,9 +60,9 @@ TEST_F(MixerTest, MusicLoopsUntilStopped) {
 }
 
 TEST_F(MixerTest, StartingAnotherMusicReplacesTheFirst) {
-    const std::vector<uint8_t> music = Wav(1.0);
-    backend->ReadOggBytes(1, music);
-    backend->ReadOggBytes(2, music);
+    const auto music = std::make_shared<const std::vector<uint8_t>>(Wav(1.0));
+    backend->ReadOggBytes(1, music, *music);
+    backend->ReadOggBytes(2, music, *music);
     backend->Loop(1);
     backend->Loop(2);
     EXPECT_EQ(backend->NumPlaying(1), 0);
@@ -80,9 +81,9 @@ TEST_F(MixerTest, EffectsCountTheirPlayingInstances) {
 }
 
 TEST_F(MixerTest, SoundsThatDoNotDecodePlayNothing) {
-    const std::vector<uint8_t> noise(200, 0x5A);
-    backend->ReadOggBytes(1, noise);
-    backend->ReadBytes(2, noise);
+    const auto noise = std::make_shared<const std::vector<uint8_t>>(200, 0x5A);
+    backend->ReadOggBytes(1, noise, *noise);
+    backend->ReadBytes(2, *noise);
     backend->ReadBytes(3, {});
     for (int32_t id : {1, 2, 3, 99}) {
         backend->Loop(id);

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A sound library that runs out of memory on the first sound it is handed.
 class OutOfMemorySoundBackend final : public platform::SoundBackend {
 public:
-    void ReadOggBytes(int32_t, std::span<const uint8_t>) override { throw std::bad_alloc(); }
+    void ReadOggBytes(int32_t, platform::SoundBytes, std::span<const uint8_t>) override { throw std::bad_alloc(); }
     void ReadBytes(int32_t, std::span<const uint8_t>) override { throw std::bad_alloc(); }
     void Loop(int32_t) override {}
     void PlayEx(int32_t, int32_t) override {}
