@@ -92,7 +92,7 @@ void ctrGraphicalMSG::VerticalAlignment(int32_t v) {
 void ctrGraphicalMSG::HIDE() {
     Control::HIDE();
     if (ScrollShown_) scroll_->Visible(false);
-    picWork_.reset();
+    ForgetTintedBackground();
 }
 
 void ctrGraphicalMSG::SHOW(bool blZOrder) {
@@ -119,14 +119,14 @@ void ctrGraphicalMSG::BackImageCopy(const Surface* HDCImage, int16_t pLeft, int1
     HDCImage_ = HDCImage;
     pLeft_ = pLeft;
     pTop_ = pTop;
-    picWork_.reset();  // made anew from the new background
+    ForgetTintedBackground();
     ScrollPos_ = 0;
     DragDrawnPos_ = 0;
     CalcMetrics();
 }
 
 void ctrGraphicalMSG::Refresh() {
-    picWork_.reset();  // made anew from the new background
+    ForgetTintedBackground();
     PaintText();
 }
 
@@ -224,9 +224,15 @@ void ctrGraphicalMSG::LayoutThumb() {
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
+void ctrGraphicalMSG::ForgetTintedBackground() {
+    picWork_.reset();
+    background_painted_ = false;
+}
+
 void ctrGraphicalMSG::ShowBackground() {
-    if (!Visible()) {
+    if (!background_painted_) {
         TintBackgroundOnto(Disp().Picture());
+        background_painted_ = true;
     } else {
         if (picWork_ == nullptr) {
             picWork_ = CreateMemoryDC(ClampTo<int16_t>(W()), ClampTo<int16_t>(H()));

@@ -127,9 +127,11 @@ private:
     int ThumbHeight() const { return scroll_->Bounds().h; }
     void PlaceThumb(int top, int height);
 
-    // The background tinted as the panel shows it. A shown panel keeps it, as it repaints at every
-    // revealed row and wheel step; a hidden one keeps none and tints the background as it paints.
+    // The background tinted as the panel shows it. A panel that paints again over the same
+    // background (at every revealed row and wheel step) keeps a copy of it from its second paint
+    // on; one painted once (set up at start-up, hidden) keeps none. Hiding it lets the copy go.
     void TintBackgroundOnto(platform::Surface& dc) const;
+    void ForgetTintedBackground();
     void CalcMetrics();
     void LayoutText();
     void LayoutThumb();
@@ -168,7 +170,8 @@ private:
     const platform::Surface* HDCImage_ = nullptr;
     int16_t pLeft_ = 0;
     int16_t pTop_ = 0;
-    std::unique_ptr<platform::Surface> picWork_;  // the tinted background, while shown
+    std::unique_ptr<platform::Surface> picWork_;  // the tinted background
+    bool background_painted_ = false;             // since the background last changed
     std::unique_ptr<platform::Surface> hdcSnapshot_;
 
     // Layout.

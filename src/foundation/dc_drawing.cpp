@@ -1,5 +1,6 @@
 #include "foundation/dc_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ruvo {
@@ -50,16 +51,32 @@ std::unique_ptr<Surface> CreateMemoryDC(int16_t width, int16_t height) {
 }
 
 std::unique_ptr<Surface> CreateMaskDC(Surface& source, int16_t width, int16_t height, uint32_t key_color) {
-    auto mask = CreateMemoryDC(width, height);
+    return MaskFromKeyPixels(TakeKeyPixels(source, width, height, key_color), width, height);
+}
+
+std::vector<bool> TakeKeyPixels(Surface& source, int16_t width, int16_t height, uint32_t key_color) {
+    const int mask_width = std::max<int>(width, 0);
+    std::vector<bool> key_pixels(static_cast<size_t>(mask_width) * static_cast<size_t>(std::max<int>(height, 0)));
     const Pixel key = PixelFromColor(key_color);
-    for (int y = 0; y < mask->Height(); ++y) {
-        for (int x = 0; x < mask->Width(); ++x) {
-            // Beyond the source there is nothing of the key colour: the mask stays black there.
-            const bool inside = x < source.Width() && y < source.Height();
-            const bool is_key = inside && (source.Get(x, y) & 0xFFFFFF) == key;
-            mask->Set(x, y, is_key ? platform::kWhitePixel : platform::kBlackPixel);
-            if (is_key) source.Set(x, y, platform::kBlackPixel);
+    // Beyond the source there is nothing of the key colour: the mask stays black there.
+    const int right = std::min(mask_width, source.Width());
+    const int bottom = std::min<int>(height, source.Height());
+    for (int y = 0; y < bottom; ++y) {
+        const auto row = source.Row(y);
+        for (int x = 0; x < right; ++x) {
+            if ((row[x] & 0xFFFFFF) != key) continue;
+            key_pixels[static_cast<size_t>(y) * mask_width + x] = true;
+            row[x] = platform::kBlackPixel;
         }
+    }
+    return key_pixels;
+}
+
+std::unique_ptr<Surface> MaskFromKeyPixels(const std::vector<bool>& key_pixels, int16_t width, int16_t height) {
+    auto mask = std::make_unique<Surface>(width, height, platform::kBlackPixel);
+    auto& pixels = mask->Pixels();
+    for (size_t i = 0; i < pixels.size() && i < key_pixels.size(); ++i) {
+        if (key_pixels[i]) pixels[i] = platform::kWhitePixel;
     }
     return mask;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -19,6 +20,12 @@ std::unique_ptr<Surface> CreateMemoryDC(int16_t width, int16_t height);
 // Mask for the two-step transparent copy (AND the mask, then OR the source): white where the
 // source has the key colour, black elsewhere; the key-colour pixels of the source become black.
 std::unique_ptr<Surface> CreateMaskDC(Surface& source, int16_t width, int16_t height, uint32_t key_color);
+// CreateMaskDC in two steps, for a mask made only when it is first needed: which pixels of the
+// width x height mask have the key colour in the source (row by row; none beyond the source),
+// those pixels of the source turned black at once...
+std::vector<bool> TakeKeyPixels(Surface& source, int16_t width, int16_t height, uint32_t key_color);
+// ...and the mask from them.
+std::unique_ptr<Surface> MaskFromKeyPixels(const std::vector<bool>& key_pixels, int16_t width, int16_t height);
 
 // Fills x..x+width-1, y..y+height-1.
 void DrawFillRect(Surface& dc, uint32_t color, int16_t x, int16_t y, int16_t width, int16_t height);

@@ -1,6 +1,17 @@
 #include "foundation/image_store.h"
 
+#include "foundation/dc_drawing.h"
+
 namespace ruvo {
+
+const platform::Surface& clsHDCImage::HDC() const {
+    if (hdc_ == nullptr) {
+        hdc_ = MaskFromKeyPixels(mask_key_pixels_, static_cast<int16_t>(width_), static_cast<int16_t>(height_));
+        mask_key_pixels_ = {};
+    }
+    return *hdc_;
+}
+
 namespace {
 // SetImage always copies a whole screen's worth, whatever the picture's size.
 constexpr int kCopyWidth = 800;
@@ -13,9 +24,20 @@ void clsMngImage::SetImage(platform::Surface& destination, const std::string& Im
 
 bool clsMngImage::AddImage(const std::string& ImageName, std::unique_ptr<platform::Surface> ImageHDC,
                            int32_t pWidth, int32_t pHeight) {
-    if (images_.Contains(ImageName)) return false;
     clsHDCImage image;
     image.HDC(std::move(ImageHDC));
+    return Store(ImageName, std::move(image), pWidth, pHeight);
+}
+
+bool clsMngImage::AddMask(const std::string& MaskName, std::vector<bool> key_pixels, int32_t pWidth,
+                          int32_t pHeight) {
+    clsHDCImage image;
+    image.MaskKeyPixels(std::move(key_pixels));
+    return Store(MaskName, std::move(image), pWidth, pHeight);
+}
+
+bool clsMngImage::Store(const std::string& ImageName, clsHDCImage image, int32_t pWidth, int32_t pHeight) {
+    if (images_.Contains(ImageName)) return false;
     image.Name(ImageName);
     image.Height(pHeight);
     image.Width(pWidth);

@@ -84,9 +84,9 @@ void clsLoadData::AddImageMask(const std::string& name, uint32_t key_color) {
     Surface& source = images_.GetImageHDC(name);
     const int32_t width = images_.GetImageWidth(name);
     const int32_t height = images_.GetImageHeight(name);
-    std::unique_ptr<Surface> mask =
-        CreateMaskDC(source, static_cast<int16_t>(width), static_cast<int16_t>(height), key_color);
-    images_.AddImage(name + "mask", std::move(mask), width, height);
+    images_.AddMask(name + "mask",
+                    TakeKeyPixels(source, static_cast<int16_t>(width), static_cast<int16_t>(height), key_color), width,
+                    height);
 }
 
 }  // namespace ruvo

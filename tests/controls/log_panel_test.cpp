@@ -321,11 +321,13 @@ TEST_F(LogPanel, TheLettersAreSharpAndVanishInTheKeyColour) {
     EXPECT_TRUE(AllAre(panel_.hWnd().Picture(), text_area, background));
 }
 
-// A hidden panel keeps no tinted copy of its background but paints the same pixels, hidden and
-// once shown again over a background that has changed meanwhile.
-TEST_F(LogPanel, AHiddenPanelPaintsWhatAShownOneDoes) {
+// However often a panel has painted over its background (it keeps a tinted copy from the second
+// time on), it paints what a panel painting for the first time does, hidden or shown, and once
+// shown again over a background that has changed meanwhile.
+TEST_F(LogPanel, ItPaintsAlikeFromItsTintedCopyOrWithout) {
     auto& hidden = MakePanel({50, 100, 400, 164});
     hidden.HIDE();
+    panel_.Text(Lines(1, 3));
     for (ctrGraphicalMSG* panel : {&panel_, &hidden}) panel->Text(Lines(1, 12));
     EXPECT_EQ(hidden.hWnd().Picture().Pixels(), panel_.hWnd().Picture().Pixels());
     host_.Picture().Fill({0, 0, 300, 200}, 0x336699);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/dc_drawing.h"
+
 namespace ruvo {
 namespace {
 
@@ -27,6 +29,28 @@ TEST(ImageStore, StoresTheSizeItIsGivenNotTheSurfaces) {
     images.AddImage("背景", Plain(800, 600, 0), 640, 480);
     EXPECT_EQ(images.GetImageWidth("背景"), 640);
     EXPECT_EQ(images.GetImageHeight("背景"), 480);
+}
+
+// A mask stored by its key pixels is, when first asked for, the mask CreateMaskDC makes, and its
+// picture's key pixels were black from the moment they were taken. A mask larger than its picture
+// is black beyond it.
+TEST(ImageStore, AMaskStoredByItsKeyPixelsIsMadeAsCreateMaskDCMakesIt) {
+    Surface picture(5, 3, 0x123456);
+    picture.Set(0, 0, 0xFFFFFF);
+    picture.Set(4, 2, 0xFFFFFF);
+    picture.Set(2, 1, 0x01FFFFFF);  // the unused byte aside, white too
+    Surface reference = picture;
+    const auto expected = CreateMaskDC(reference, 6, 4, 0xFFFFFF);
+
+    clsMngImage images;
+    images.AddImage("建物一覧", std::make_unique<Surface>(picture), 5, 3);
+    EXPECT_TRUE(images.AddMask("建物一覧mask", TakeKeyPixels(images.GetImageHDC("建物一覧"), 6, 4, 0xFFFFFF), 6, 4));
+    EXPECT_FALSE(images.AddMask("建物一覧MASK", {}, 1, 1));
+    EXPECT_EQ(images.GetImageHDC("建物一覧").Pixels(), reference.Pixels());
+    const Surface& mask = images.GetImageHDC("建物一覧mask");
+    EXPECT_EQ(mask.Width(), 6);
+    EXPECT_EQ(mask.Pixels(), expected->Pixels());
+    EXPECT_EQ(&images.GetImageHDC("建物一覧mask"), &mask);  // made once
 }
 
 TEST(ImageStore, AMissingNameIsAnError) {
