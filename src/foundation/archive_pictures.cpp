@@ -15,8 +15,9 @@
 namespace ruvo {
 namespace {
 
-// Decoding threads at most: the pictures are few and of very different sizes.
-constexpr unsigned kMostDecoders = 8;
+// Decoding threads at most: the pictures are few and of very different sizes, and the start-up's
+// own thread and the window system's server run beside them meanwhile.
+constexpr unsigned kMostDecoders = 4;
 
 // One entry decoded from a restored copy of its bytes, stretched to the screen when its entry
 // says so (a picture already of the screen's size is kept as it is).
