@@ -38,7 +38,8 @@ for round in $(seq "$rounds"); do
     dir=$old
     [[ $build == new ]] && dir=$new
     line=$("$new/bench/startup_clock" 起動にかかった時間 "$work/$build-game/ruvo" 2>/dev/null)
-    record "$build" startup_ms "$(sed 's/.*ms=\([0-9.]*\).*/\1/' <<<"$line")"
+    record "$build" startup_ms "$(sed 's/^ms=\([0-9.]*\).*/\1/' <<<"$line")"
+    record "$build" startup_cpu_ms "$(sed 's/.*cpu_ms=\([0-9]*\).*/\1/' <<<"$line")"
     record "$build" title_peak_kb "$(sed 's/.*peak_kb=\([0-9]*\).*/\1/' <<<"$line")"
     # One run per set of counters: the CSV report takes only rows with the counters of its first.
     while read -r name real cpu; do
@@ -69,6 +70,7 @@ echo
 echo "| Measure | Before | After | Goal |"
 echo "|---|---|---|---|"
 row "Start-up, launch to the loaded title" startup_ms ms "< 200 ms"
+row "Start-up: processor time" startup_cpu_ms ms "-"
 row "Peak memory at the title (VmHWM)" title_peak_kb kB "< 65536 kB"
 row "Year-1 week in the window, click to main screen" BM_WindowWeek/year:1/real_time ms "< 100 ms"
 row "Year-20 week in the window, click to main screen" BM_WindowWeek/year:20/real_time ms "< 100 ms"
