@@ -61,7 +61,9 @@ struct ChunkDeleter {
 };
 
 // SDL2_mixer: music streams (one plays at a time) and effect chunks on mixing channels. Sounds
-// whose bytes do not decode are not registered; asking for them plays nothing.
+// whose bytes do not decode are not registered; asking for them plays nothing. An effect is
+// decoded when it is first played or given a volume: decoding every effect was most of the
+// start-up's sound work, and the decoded samples are ten times the size of their files.
 class MixerSoundBackend final : public SoundBackend {
 public:
     // Null when the audio device cannot open.
@@ -83,6 +85,7 @@ public:
         Mix_HaltChannel(-1);
         musics_.clear();
         chunks_.clear();
+        undecoded_.clear();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -101,9 +104,7 @@ public:
 
     void ReadBytes(int32_t sound_id, std::span<const uint8_t> file) override {
         chunks_.erase(sound_id);
-        SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-        if (source == nullptr) return;
-        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1)) chunks_[sound_id].reset(chunk);
+        undecoded_[sound_id].assign(file.begin(), file.end());
     }
 
     void Loop(int32_t sound_id) override { Start(sound_id, -1); }
@@ -129,7 +130,7 @@ public:
         if (auto music = musics_.find(sound_id); music != musics_.end()) {
             music->second.volume = MixerVolume(volume);
             if (playing_music_ == sound_id) Mix_VolumeMusic(music->second.volume);
-        } else if (Mix_Chunk* chunk = FindChunk(sound_id)) {
+        } else if (Mix_Chunk* chunk = DecodedChunk(sound_id)) {
             Mix_VolumeChunk(chunk, MixerVolume(volume));
         }
     }
@@ -156,9 +157,21 @@ private:
 
     MixerSoundBackend() = default;
 
+    // An effect not decoded yet is not playing.
     Mix_Chunk* FindChunk(int32_t sound_id) {
         const auto chunk = chunks_.find(sound_id);
         return chunk == chunks_.end() ? nullptr : chunk->second.get();
+    }
+
+    Mix_Chunk* DecodedChunk(int32_t sound_id) {
+        if (const auto bytes = undecoded_.find(sound_id); bytes != undecoded_.end()) {
+            SDL_RWops* source = SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+            if (source != nullptr) {
+                if (Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1)) chunks_[sound_id].reset(chunk);
+            }
+            undecoded_.erase(bytes);
+        }
+        return FindChunk(sound_id);
     }
 
     void ForgetMusic(int32_t sound_id) {
@@ -174,13 +187,14 @@ private:
         if (auto music = musics_.find(sound_id); music != musics_.end()) {
             Mix_VolumeMusic(music->second.volume);
             if (Mix_PlayMusic(music->second.stream.get(), loops < 0 ? -1 : 1) == 0) playing_music_ = sound_id;
-        } else if (Mix_Chunk* chunk = FindChunk(sound_id)) {
+        } else if (Mix_Chunk* chunk = DecodedChunk(sound_id)) {
             Mix_PlayChannel(-1, chunk, loops);
         }
     }
 
     std::map<int32_t, Music> musics_;
     std::map<int32_t, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
+    std::map<int32_t, std::vector<uint8_t>> undecoded_;  // effects' files until first played
     int32_t playing_music_ = 0;  // the music started last; the mixer plays one at a time
 };
 

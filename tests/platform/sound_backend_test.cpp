@@ -80,6 +80,21 @@ TEST_F(MixerTest, EffectsCountTheirPlayingInstances) {
     EXPECT_EQ(backend->NumPlaying(3), 0);
 }
 
+// An effect is decoded when first played; reading other bytes under its ID replaces it, played or
+// not, and bytes that do not decode then play nothing.
+TEST_F(MixerTest, AnEffectReadAgainPlaysItsNewBytes) {
+    backend->ReadBytes(4, Wav(1.0, 100));
+    EXPECT_EQ(backend->NumPlaying(4), 0);
+    backend->ReadBytes(4, std::vector<uint8_t>(200, 0x5A));
+    backend->PlayEx(4, 50);
+    EXPECT_EQ(backend->NumPlaying(4), 0);
+    backend->ReadBytes(4, Wav(1.0, 100));
+    backend->PlayEx(4, 50);
+    EXPECT_EQ(backend->NumPlaying(4), 1);
+    backend->ReadBytes(4, std::vector<uint8_t>(200, 0x5A));
+    EXPECT_EQ(backend->NumPlaying(4), 0);
+}
+
 TEST_F(MixerTest, SoundsThatDoNotDecodePlayNothing) {
     const auto noise = std::make_shared<const std::vector<uint8_t>>(200, 0x5A);
     backend->ReadOggBytes(1, noise, *noise);
