@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 
+#include "foundation/archive_layout.h"
 #include "foundation/control_backdrop.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
@@ -19,7 +20,6 @@
 namespace ruvo {
 namespace {
 
-constexpr std::string_view kTitlePictureFile = "Data/title.yrt";
 constexpr std::string_view kFaceName = "MS UI Gothic";
 
 constexpr platform::Rect kProcessLabelRect{580, 550, 200, 20};
@@ -325,12 +325,17 @@ void frmMain::DrawTitleScreen() {
     // A missing or unreadable title picture leaves a black title; the game goes on.
     platform::Surface& title = picTitle_.Picture();
     title.Fill(platform::kBlackPixel);
-    const std::string title_file = paths_.Join(kTitlePictureFile).string();
+    const std::string title_file = paths_.Join(kTitlePicture).string();
     if (globals_.cFile->IsFile(title_file)) {
         std::vector<uint8_t> bytes = globals_.cFile->FileReadBinary(title_file);
+        // The picture decoded ahead, when it was decoded from these very bytes.
+        std::optional<std::unique_ptr<platform::Surface>> ahead;
+        if (globals_.title_ahead != nullptr) ahead = globals_.title_ahead->Take(bytes);
+        globals_.title_ahead.reset();
         try {
             if (bytes.size() >= 8) {
-                const auto picture = LoadPictureFromBytes(bytes, 0, static_cast<int32_t>(bytes.size()) - 1, true);
+                const auto picture = ahead ? std::move(*ahead)
+                                           : LoadPictureFromBytes(bytes, 0, static_cast<int32_t>(bytes.size()) - 1, true);
                 if (picture) {
                     platform::StretchBlt(title, 0, 0, title.Width(), title.Height(), *picture, 0, 0,
                                          picture->Width(), picture->Height());

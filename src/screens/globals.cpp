@@ -4,6 +4,7 @@ namespace ruvo {
 
 void ReleaseGlobals(Globals& globals) {
     globals.pictures_ahead.reset();
+    globals.title_ahead.reset();
     globals.managers.reset();
     globals.cWeeklyRandom.reset();
     globals.cFile.reset();

@@ -25,6 +25,8 @@ struct Globals {
     // The picture archive, decoding from the entry on while the window system starts; the
     // start-up's picture loading takes it over. None: the start-up decodes the pictures itself.
     std::unique_ptr<ArchivePicturesAhead> pictures_ahead;
+    // The title picture, decoding alike; the title drawing takes it over.
+    std::unique_ptr<PictureFileAhead> title_ahead;
 
     // Made by the entry.
     std::unique_ptr<clsFile> cFile;

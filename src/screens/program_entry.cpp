@@ -72,6 +72,7 @@ int Main() {
     platform::SdlMessageBox message_box;
     const platform::ProgramPaths paths = platform::ProgramPaths::OfRunningProgram();
     // The pictures decode on helper threads while the window system starts and the title shows.
+    auto title_ahead = std::make_unique<PictureFileAhead>(paths.Join(kTitlePicture));
     auto pictures_ahead = std::make_unique<ArchivePicturesAhead>(paths.Join(kImageArchive));
     // The game's generator is seeded once the managers exist; the protected stores refill their
     // pools from a generator of their own.
@@ -79,6 +80,7 @@ int Main() {
     SeededRandom store_random(TimerSeed() ^ 0x9E3779B9u);
     Globals globals;
     globals.dtStartTime = start_time;
+    globals.title_ahead = std::move(title_ahead);
     globals.pictures_ahead = std::move(pictures_ahead);
 
     try {

@@ -250,6 +250,33 @@ TEST_F(BuiltArchivesTest, PicturesDecodedAheadAreTakenOnceAndOnlyForTheArchiveTh
     }
 }
 
+TEST_F(BuiltArchivesTest, TheTitleDecodedAheadIsTakenOnceAndOnlyForTheBytesItCameFrom) {
+    const std::string path = std::string(RUVO_GAME_DIR) + "/" + std::string(kTitlePicture);
+    Bytes title = file.FileReadBinary(path);
+    Bytes changed = title;
+    changed.back() ^= 1;
+    EXPECT_FALSE(PictureFileAhead(path).Take(changed).has_value());
+    EXPECT_FALSE(PictureFileAhead(path + ".missing").Take(title).has_value());
+    PictureFileAhead ahead(path);
+    const auto taken = ahead.Take(title);
+    ASSERT_TRUE(taken.has_value() && *taken != nullptr);
+    EXPECT_FALSE(ahead.Take(title).has_value());
+    const auto decoded = LoadPictureFromBytes(title, 0, static_cast<int32_t>(title.size()) - 1, true);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_TRUE((*taken)->Pixels() == decoded->Pixels());
+
+    // Bytes that decode to no picture are handed over as none; a file the decoder refuses, not at all.
+    testing::TempFolder folder;
+    for (const std::string& bytes : {std::string(64, 'Z'), std::string("abc")}) {
+        testing::WriteFileBytes(folder / "title.yrt", bytes);
+        const auto none = PictureFileAhead(folder / "title.yrt").Take(Bytes(bytes.begin(), bytes.end()));
+        ASSERT_EQ(none.has_value(), bytes.size() >= 8) << bytes;
+        if (none) {
+            EXPECT_EQ(*none, nullptr);
+        }
+    }
+}
+
 TEST_F(BuiltArchivesTest, EverySoundIsHandedOnWhole) {
     ASSERT_TRUE(loader.LoadSound());
     EXPECT_EQ(sounds.Count(), 8u);
