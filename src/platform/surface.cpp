@@ -166,6 +166,11 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
                 RasterOp op) {
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    // A block of its own size maps each pixel onto one: a plain copy, row by row.
+    if (dw == sw && dh == sh) {
+        BitBlt(dst, dx, dy, dw, dh, src, sx, sy, op);
+        return;
+    }
     // Read from a copy when both are one surface, so no pixel is read after it was written.
     const Surface* from = &src;
     Surface snapshot(0, 0);

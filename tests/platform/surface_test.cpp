@@ -103,6 +103,11 @@ TEST(StretchBlt, NearestNeighbourAndClipped) {
     Surface same(2, 2, 0);
     StretchBlt(same, 0, 0, 2, 2, src, 0, 0, 2, 2, RasterOp::Or);
     EXPECT_EQ(same.Pixels(), src.Pixels());
+
+    // A block of its own size hanging off both surfaces: only the pixels inside both are copied.
+    Surface off_both(3, 3, 0);
+    StretchBlt(off_both, 1, -1, 2, 2, src, 1, 0, 2, 2);
+    EXPECT_EQ(off_both.Pixels(), (std::vector<Pixel>{0, 4, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(DrawPenSegment, PaintsStartButNotEnd) {
