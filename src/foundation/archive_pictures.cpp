@@ -38,22 +38,6 @@ std::unique_ptr<platform::Surface> DecodeEntry(const ImageEntry& entry, std::spa
     return screen;
 }
 
-std::size_t HashOf(std::span<const uint8_t> bytes) {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
-// The whole file; nothing when it cannot be read.
-std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
-    in.seekg(0);
-    if (bytes.empty() || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return {};
-    }
-    return bytes;
-}
-
 }  // namespace
 
 std::vector<ArchivePicture> DecodeArchivePictures(std::span<const uint8_t> archive) {
@@ -80,59 +64,31 @@ std::vector<ArchivePicture> DecodeArchivePictures(std::span<const uint8_t> archi
     return decoded;
 }
 
-void DecodedBytes::Remember(std::span<const uint8_t> bytes) {
-    size_ = bytes.size();
-    hash_ = HashOf(bytes);
+namespace archive_pictures_detail {
+
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+    in.seekg(0);
+    if (bytes.empty() || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        return {};
+    }
+    return bytes;
 }
 
-bool DecodedBytes::Match(std::span<const uint8_t> bytes) const {
-    return size_ > 0 && bytes.size() == size_ && HashOf(bytes) == hash_;
+std::size_t HashOfBytes(std::span<const uint8_t> bytes) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
+
+}  // namespace archive_pictures_detail
 
 ArchivePicturesAhead::ArchivePicturesAhead(std::filesystem::path archive_file)
-    : worker_([this, file = std::move(archive_file)] {
-          const std::vector<uint8_t> bytes = ReadWholeFile(file);
-          if (bytes.empty()) return;
-          decoded_.Remember(bytes);
-          pictures_ = DecodeArchivePictures(bytes);
-          platform::EndPictureDecodingThread();
-      }) {}
-
-std::optional<std::vector<ArchivePicture>> ArchivePicturesAhead::Take(std::span<const uint8_t> archive) {
-    if (worker_.joinable()) worker_.join();
-    const bool same = !taken_ && decoded_.Match(archive);
-    taken_ = true;
-    if (!same) {
-        pictures_.clear();
-        return std::nullopt;
-    }
-    return std::move(pictures_);
-}
+    : FileDecodedAhead(std::move(archive_file), [](std::vector<uint8_t>& bytes) { return DecodeArchivePictures(bytes); }) {}
 
 PictureFileAhead::PictureFileAhead(std::filesystem::path file)
-    : worker_([this, file = std::move(file)] {
-          std::vector<uint8_t> bytes = ReadWholeFile(file);
-          if (bytes.empty()) return;
-          DecodedBytes read;
-          read.Remember(bytes);  // before the decoding restores the bytes in place
-          try {
-              picture_ = LoadPictureFromBytes(bytes, 0, static_cast<int32_t>(bytes.size()) - 1, true);
-              decoded_ = read;  // only a decoding that ended is handed over
-          } catch (...) {
-              // The start-up decodes the file itself and meets the failure there.
-          }
-          platform::EndPictureDecodingThread();
+    : FileDecodedAhead(std::move(file), [](std::vector<uint8_t>& bytes) {
+          return LoadPictureFromBytes(bytes, 0, static_cast<int32_t>(bytes.size()) - 1, true);
       }) {}
-
-std::optional<std::unique_ptr<platform::Surface>> PictureFileAhead::Take(std::span<const uint8_t> bytes) {
-    if (worker_.joinable()) worker_.join();
-    const bool same = !taken_ && decoded_.Match(bytes);
-    taken_ = true;
-    if (!same) {
-        picture_.reset();
-        return std::nullopt;
-    }
-    return std::move(picture_);
-}
 
 }  // namespace ruvo

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,57 +30,72 @@ struct ArchivePicture {
 // take the next entry not yet taken. The archive's bytes are left as they are.
 std::vector<ArchivePicture> DecodeArchivePictures(std::span<const uint8_t> archive);
 
-// What a thread decoded ahead is told apart by: the length and a hash of the bytes it read. The
-// bytes themselves are let go as soon as the pictures are made, rather than held beside the
-// start-up's own copy.
-class DecodedBytes {
+namespace archive_pictures_detail {
+// The whole file; nothing when it cannot be read.
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& file);
+std::size_t HashOfBytes(std::span<const uint8_t> bytes);
+}  // namespace archive_pictures_detail
+
+// A file read and decoded on a thread of its own from the moment this is made, handed over to the
+// start-up when it reads the same bytes itself. What was decoded is told apart by the length and a
+// hash of the bytes: the bytes themselves are let go as soon as the decoding ends, rather than held
+// beside the start-up's own copy.
+template <typename Decoded>
+class FileDecodedAhead {
 public:
-    void Remember(std::span<const uint8_t> bytes);
-    // True when bytes were remembered and `bytes` are the same.
-    bool Match(std::span<const uint8_t> bytes) const;
+    FileDecodedAhead(const FileDecodedAhead&) = delete;
+    FileDecodedAhead& operator=(const FileDecodedAhead&) = delete;
+
+    // Waits for the decoding, then hands over what it made when `bytes` are the file's bytes as
+    // decoded; nothing when they are not, when the decoding failed or when it was taken already.
+    std::optional<Decoded> Take(std::span<const uint8_t> bytes) {
+        if (worker_.joinable()) worker_.join();
+        std::optional<Decoded> taken;
+        if (decoded_ && bytes.size() == size_ && archive_pictures_detail::HashOfBytes(bytes) == hash_) {
+            taken = std::move(decoded_);
+        }
+        decoded_.reset();
+        return taken;
+    }
+
+protected:
+    // `decode` makes the result from the file's bytes, which it may change; a throw leaves nothing
+    // to hand over, and the start-up meets the failure when it decodes the file itself.
+    FileDecodedAhead(std::filesystem::path file, std::function<Decoded(std::vector<uint8_t>&)> decode)
+        : worker_([this, file = std::move(file), decode = std::move(decode)] {
+              std::vector<uint8_t> bytes = archive_pictures_detail::ReadWholeFile(file);
+              if (bytes.empty()) return;
+              const std::size_t size = bytes.size();
+              const std::size_t hash = archive_pictures_detail::HashOfBytes(bytes);
+              try {
+                  decoded_ = decode(bytes);
+                  size_ = size;
+                  hash_ = hash;
+              } catch (...) {
+                  decoded_.reset();
+              }
+              platform::EndPictureDecodingThread();
+          }) {}
+    ~FileDecodedAhead() = default;
 
 private:
+    std::optional<Decoded> decoded_;
     std::size_t size_ = 0;
     std::size_t hash_ = 0;
+    std::jthread worker_;  // last, so it is joined before what it fills goes
 };
 
-// The archive file read and decoded on a thread of its own from the moment this is made.
-class ArchivePicturesAhead {
+// The picture archive, decoded by DecodeArchivePictures.
+class ArchivePicturesAhead final : public FileDecodedAhead<std::vector<ArchivePicture>> {
 public:
     explicit ArchivePicturesAhead(std::filesystem::path archive_file);
-    ArchivePicturesAhead(const ArchivePicturesAhead&) = delete;
-    ArchivePicturesAhead& operator=(const ArchivePicturesAhead&) = delete;
-
-    // Waits for the decoding, then hands the pictures over when `archive` is byte for byte what
-    // was decoded (the start-up reads the archive itself for its progress bar); nothing when it is
-    // not, or when the pictures were taken already.
-    std::optional<std::vector<ArchivePicture>> Take(std::span<const uint8_t> archive);
-
-private:
-    DecodedBytes decoded_;
-    std::vector<ArchivePicture> pictures_;
-    bool taken_ = false;
-    std::jthread worker_;  // last, so it is joined before what it fills goes
 };
 
-// A picture file (the title's) read and decoded on a thread of its own from the moment this is
-// made, as LoadPictureFromBytes decodes the whole file restored.
-class PictureFileAhead {
+// A picture file (the title's), decoded as LoadPictureFromBytes decodes the whole file restored:
+// null when the bytes are no picture.
+class PictureFileAhead final : public FileDecodedAhead<std::unique_ptr<platform::Surface>> {
 public:
     explicit PictureFileAhead(std::filesystem::path file);
-    PictureFileAhead(const PictureFileAhead&) = delete;
-    PictureFileAhead& operator=(const PictureFileAhead&) = delete;
-
-    // Waits for the decoding, then hands the picture over (null when the bytes are no picture)
-    // when `bytes` are the file's bytes as decoded; nothing when they are not, when the decoding
-    // failed or when the picture was taken already.
-    std::optional<std::unique_ptr<platform::Surface>> Take(std::span<const uint8_t> bytes);
-
-private:
-    DecodedBytes decoded_;
-    std::unique_ptr<platform::Surface> picture_;
-    bool taken_ = false;
-    std::jthread worker_;  // last, so it is joined before what it fills goes
 };
 
 }  // namespace ruvo
