@@ -72,7 +72,7 @@ protected:
                   size_ = size;
                   hash_ = hash;
               } catch (...) {
-                  decoded_.reset();
+                  // Nothing to hand over.
               }
               platform::EndPictureDecodingThread();
           }) {}
