@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,6 +71,62 @@ void TrimToInk(GlyphImage& glyph) {
     glyph = std::move(ink);
 }
 
+// A font file read by position. The font engine seeks before each of the thousands of reads it
+// makes of a large font, and each seek and read of a plain file stream is a call into the system;
+// here a seek only moves the position, and a read is one positioned read.
+struct PositionedFile {
+    int fd;
+    Sint64 size;
+    Sint64 position = 0;
+};
+
+PositionedFile& FileOf(SDL_RWops* stream) { return *static_cast<PositionedFile*>(stream->hidden.unknown.data1); }
+
+// The file as a stream the font engine reads and closes; null (with SDL's error set) when it
+// cannot be opened.
+SDL_RWops* OpenPositionedFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    SDL_RWops* stream = fd >= 0 && ::fstat(fd, &status) == 0 ? SDL_AllocRW() : nullptr;
+    if (stream == nullptr) {
+        if (fd >= 0) ::close(fd);
+        SDL_SetError("cannot open %s", path.c_str());
+        return nullptr;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = new PositionedFile{fd, static_cast<Sint64>(status.st_size)};
+    stream->size = [](SDL_RWops* self) -> Sint64 { return FileOf(self).size; };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        PositionedFile& file = FileOf(self);
+        const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? file.position : file.size;
+        if (from + offset < 0) return SDL_SetError("seek before the start of the font file");
+        file.position = from + offset;
+        return file.position;
+    };
+    stream->read = [](SDL_RWops* self, void* into, size_t size, size_t count) -> size_t {
+        PositionedFile& file = FileOf(self);
+        const size_t wanted = size * count;
+        size_t done = 0;
+        while (size > 0 && done < wanted) {
+            const ssize_t got = ::pread(file.fd, static_cast<char*>(into) + done, wanted - done,
+                                        file.position + static_cast<Sint64>(done));
+            if (got <= 0) break;
+            done += static_cast<size_t>(got);
+        }
+        file.position += static_cast<Sint64>(done);
+        return size > 0 ? done / size : 0;
+    };
+    stream->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    stream->close = [](SDL_RWops* self) -> int {
+        PositionedFile* file = &FileOf(self);
+        ::close(file->fd);
+        delete file;
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
 }  // namespace
 
 FaceTable FaceTable::Standard(std::optional<std::string> override_file) {
@@ -90,7 +149,7 @@ const std::string& FaceTable::FileFor(std::string_view face) const {
 }
 
 Font::Font(const std::string& file, int pixel_height, bool bold)
-    : font_(TTF_OpenFont(file.c_str(), pixel_height)), pixel_height_(pixel_height), ascent_(0) {
+    : font_(TTF_OpenFontRW(OpenPositionedFile(file), 1, pixel_height)), pixel_height_(pixel_height), ascent_(0) {
     if (font_ == nullptr) throw FontError("cannot open font file " + file + ": " + TTF_GetError());
     // IPAPGothic's ascent and descent make exactly one em, so opening it at the cell height in
     // pixels gives the line pitch the screens are laid out for. Our layout adds plain advances;
