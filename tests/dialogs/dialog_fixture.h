@@ -29,6 +29,7 @@
 #include "platform/node.h"
 #include "platform/surface.h"
 #include "support/game_fixture.h"
+#include "support/game_window_fixture.h"
 #include "support/probing_pump.h"
 #include "support/scripted_pump.h"
 #include "support/scripted_window.h"
@@ -117,23 +118,11 @@ struct DialogWindow : test::ScriptedWindow {
     DialogServices dialog_services{services, GamePictures(), sound, ListColumns()};
 };
 
-// A new game of the small data set of the game tests, run by the headless game, with a window
-// over it: the node tree on a virtual clock, scripted input and checks of the test's own that run
-// inside the dialog's modal wait, and a sound manager that records what it plays (each test
-// registers the sounds it counts). A wait still running 5 s of the clock after the script has
-// ended fails the test instead of hanging it.
-class GameDialogFixture : public ::testing::Test {
+// The game window of the dialog tests (test::GameWindowFixture) with the dialog services over it.
+class GameDialogFixture : public test::GameWindowFixture {
 protected:
     explicit GameDialogFixture(const clsMngImage& pictures = GamePictures())
-        : services{controls, pictures, sound, ListColumns()} {
-        pump.FailWhenIdleFor(kIdleLimit);
-    }
-
-    // Every scripted input and every check was reached by a wait.
-    void TearDown() override {
-        EXPECT_EQ(script.Pending(), 0u);
-        EXPECT_EQ(pump.Pending(), 0u);
-    }
+        : services{controls, pictures, sound, ListColumns()} {}
 
     template <typename ControlType>
     ControlType& Control(std::string_view name) {
@@ -141,20 +130,7 @@ protected:
     }
     platform::Surface Composed() { return dialogs_test::Composed(tree); }
 
-    static constexpr uint32_t kIdleLimit = 5000;
-
-    platform::VirtualClock clock;
-    platform::NodeTree tree{clock};
-    test::ScriptedPump script{tree, clock};
-    test::ProbingPump pump{script, clock};
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing;
-    controls::ControlServices controls{fonts, tree.Timers(), pump, subclassing};
-    testing::RecordingSoundBackend sound_backend;
-    clsMngSound sound{sound_backend};
     DialogServices services;
-    std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
-    GameSession& session = game->Session();
 };
 
 }  // namespace ruvo::dialogs_test

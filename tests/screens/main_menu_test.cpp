@@ -19,7 +19,7 @@
 #include "platform/game_window.h"
 #include "main_screen_fixture.h"
 #include "recording_list_windows.h"
-#include "support/probing_pump.h"
+#include "support/game_window_fixture.h"
 
 namespace ruvo::screens_test {
 namespace {
@@ -95,7 +95,7 @@ private:
     std::vector<std::string>& journal_;
 };
 
-class MainMenuTest : public ::testing::Test {
+class MainMenuTest : public test::GameWindowFixture {
 protected:
     // Window points of the message dialog's buttons and the count slider's arrows.
     static constexpr Point kYes{457, 432};
@@ -104,12 +104,6 @@ protected:
     static constexpr Point kLess{260, 370};
 
     MainMenuTest() { sound.AddSound("coin", std::vector<uint8_t>(4), 2, 0, 0); }
-
-    // Every scripted click and every check was reached by a wait.
-    void TearDown() override {
-        EXPECT_EQ(script.Pending(), 0u);
-        EXPECT_EQ(pump.Pending(), 0u);
-    }
 
     // A click on a dialog's button, the given time after now.
     void Click(Point at, uint32_t after = 100) {
@@ -133,24 +127,14 @@ protected:
     // How often "coin" was played.
     long Coins() const { return std::ranges::count(sound_backend.calls, std::string("PlayEx 1 50")); }
 
-    platform::VirtualClock clock;
-    platform::NodeTree tree{clock};
-    test::ScriptedPump script{tree, clock};
-    test::ProbingPump pump{script, clock};
-    platform::FontLibrary fonts{platform::FaceTable::Standard()};
-    SubClassRegistry subclassing;
-    controls::ControlServices services{fonts, tree.Timers(), pump, subclassing};
     platform::Node& picMain = tree.Root().AddChild("picMain", {0, 0, 800, 600});
     controls::clsGGVer2Headers headers;
-    testing::RecordingSoundBackend sound_backend;
-    clsMngSound sound{sound_backend};
-    clsMSG msg{tree.Root(), DialogServices{services, GamePictures(), sound, headers}};
+    clsMSG msg{tree.Root(), DialogServices{controls, GamePictures(), sound, headers}};
 
     std::vector<std::string> journal;
     JournalledDialogs dialogs{msg, picMain, journal};
     RecordingListWindows lists{journal};
     RecordingScreen screen{picMain, journal};
-    std::unique_ptr<HeadlessGame> game = game_test::NewFixtureGame(5);
     MainMenu menu{screen, MainScreenServices{game->Session(), dialogs, sound, clock, pump, &lists}};
 };
 
