@@ -73,10 +73,14 @@ answered_by() {
   return 1
 }
 
+# An exploring party's seed whose event is a find, and the slot the exploring weeks start from.
+peaceful_seed=3 explore_slot=6
+
 # On the area screen of the first plain: the tile (ROW, COL) hovered, selected and refused 建設,
-# then explored by the player through the sortie dialog; two weeks pass, any fight's question
-# answered いいえ and the turn's question whether to explore on はい, and the party still explores
-# the tile, in the slot of the week and on the map. Back at the capital, its shot in $home.
+# then explored by the player through the sortie dialog; two weeks pass, each with a find for its
+# event, any question answered (a fight's いいえ, the turn's whether to explore on はい), and the
+# party still explores the tile, in the slot of the week and on the map. Back at the capital, its
+# shot in $home.
 explore_tile_for_two_weeks() {
   local row=$1 col=$2 plain sent
   go_to_first_plain
@@ -94,8 +98,15 @@ explore_tile_for_two_weeks() {
   go_home
   snap home
   expect_changed "the capital goes back to the main screen" "$sent" "$snapped" "${area_map[@]}"
-  week_answering prompt_no dialog_ok
-  week_answering prompt_no dialog_ok
+  # The week's event comes from a seed drawn from the clock, and a pit or a lost fight can end an
+  # exploration: each week starts from a slot whose seed makes its event a find (experience).
+  for _ in 1 2; do
+    save_to_slot $explore_slot
+    "$save_probe" "$(slot_file $explore_slot)" --seed 0 $peaceful_seed 1 >/dev/null ||
+      fail "cannot set the party's event in slot $explore_slot"
+    load_from_slot $explore_slot
+    week_answering prompt_no dialog_ok
+  done
   shot two-weeks-later
   [[ $(action_of 20 0) == 3 ]] || fail "the party is no longer exploring: $(probe 20 action.0)"
   go_to_first_plain
