@@ -9,11 +9,14 @@ load_timeout=${RUVO_E2E_LOAD_TIMEOUT:-240}
 
 xvfb_pid=
 
-# Starts a private X server on a display it picks itself, and exports DISPLAY.
+# Starts a private X server on a display it picks itself, and exports DISPLAY. The server keeps
+# its state when its last client leaves (-noreset): otherwise every short-lived client (each
+# window listing between two runs of the game) makes it start over and compile its keymap
+# again, which on a busy machine left the tests' own clients waiting for minutes.
 start_xvfb() {
   local ready
   ready=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$ready" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [[ -s $ready ]] && break
@@ -40,7 +43,7 @@ windows_named() {
   local pattern=$1 id name
   while read -r id name; do
     [[ $name =~ $pattern ]] && echo "$id"
-  done < <(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "\(.*\)":.*/\1 \2/p')
+  done < <(timeout 10 xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "\(.*\)":.*/\1 \2/p')
   return 0
 }
 
