@@ -37,7 +37,7 @@ void clsSound::AddSound(const std::string& SoundName, int32_t SoundID, std::span
             std::span<const uint8_t>(*sound_).subspan(static_cast<std::size_t>(Low), static_cast<std::size_t>(BGMSize));
         backend_->ReadOggBytes(sound_id_, sound_, stream);
     } else if (sound_type_ == kEffectSound) {
-        backend_->ReadBytes(sound_id_, *sound_);
+        backend_->ReadBytes(sound_id_, sound_);
     }
 }
 

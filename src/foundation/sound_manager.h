@@ -24,7 +24,7 @@ public:
 };
 
 // One registered sound. It keeps its own copy of the sound file, which it shares with the back end
-// that streams music from it.
+// that streams music from it or decodes an effect from it.
 class clsSound {
 public:
     explicit clsSound(platform::SoundBackend& backend) : backend_(&backend) {}

@@ -45,7 +45,7 @@ private:
 class SilentSoundBackend final : public SoundBackend {
 public:
     void ReadOggBytes(int32_t, SoundBytes, std::span<const uint8_t>) override {}
-    void ReadBytes(int32_t, std::span<const uint8_t>) override {}
+    void ReadBytes(int32_t, SoundBytes) override {}
     void Loop(int32_t) override {}
     void PlayEx(int32_t, int32_t) override {}
     void Stop(int32_t) override {}
@@ -102,9 +102,9 @@ public:
         if (!music.stream) musics_.erase(sound_id);
     }
 
-    void ReadBytes(int32_t sound_id, std::span<const uint8_t> file) override {
+    void ReadBytes(int32_t sound_id, SoundBytes file) override {
         chunks_.erase(sound_id);
-        undecoded_[sound_id].assign(file.begin(), file.end());
+        undecoded_[sound_id] = std::move(file);
     }
 
     void Loop(int32_t sound_id) override { Start(sound_id, -1); }
@@ -165,7 +165,8 @@ private:
 
     Mix_Chunk* DecodedChunk(int32_t sound_id) {
         if (const auto bytes = undecoded_.find(sound_id); bytes != undecoded_.end()) {
-            SDL_RWops* source = SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+            const std::vector<uint8_t>& file = *bytes->second;
+            SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
             if (source != nullptr) {
                 if (Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1)) chunks_[sound_id].reset(chunk);
             }
@@ -194,7 +195,7 @@ private:
 
     std::map<int32_t, Music> musics_;
     std::map<int32_t, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
-    std::map<int32_t, std::vector<uint8_t>> undecoded_;  // effects' files until first played
+    std::map<int32_t, SoundBytes> undecoded_;  // effects' files until first played
     int32_t playing_music_ = 0;  // the music started last; the mixer plays one at a time
 };
 

@@ -20,8 +20,8 @@ public:
     // An Ogg Vorbis (or other music) stream: `stream` lies within `file`, which the back end holds
     // on to for as long as it may stream from it.
     virtual void ReadOggBytes(int32_t sound_id, SoundBytes file, std::span<const uint8_t> stream) = 0;
-    // A sound effect file (WAV or Ogg); copied by the back end.
-    virtual void ReadBytes(int32_t sound_id, std::span<const uint8_t> file) = 0;
+    // A sound effect file (WAV or Ogg), which the back end holds on to until it has decoded it.
+    virtual void ReadBytes(int32_t sound_id, SoundBytes file) = 0;
     virtual void Loop(int32_t sound_id) = 0;
     // Volume 0..100.
     virtual void PlayEx(int32_t sound_id, int32_t volume) = 0;

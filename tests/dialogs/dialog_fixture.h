@@ -30,8 +30,6 @@
 #include "platform/surface.h"
 #include "support/game_fixture.h"
 #include "support/game_window_fixture.h"
-#include "support/probing_pump.h"
-#include "support/scripted_pump.h"
 #include "support/scripted_window.h"
 
 namespace ruvo::dialogs_test {

@@ -18,8 +18,8 @@ public:
         Record("ReadOggBytes", sound_id, static_cast<int64_t>(stream.size()));
         streams[sound_id] = stream;
     }
-    void ReadBytes(int32_t sound_id, std::span<const uint8_t> file) override {
-        Record("ReadBytes", sound_id, static_cast<int64_t>(file.size()));
+    void ReadBytes(int32_t sound_id, platform::SoundBytes file) override {
+        Record("ReadBytes", sound_id, static_cast<int64_t>(file->size()));
     }
     void Loop(int32_t sound_id) override {
         Record("Loop", sound_id);

@@ -41,6 +41,9 @@ std::vector<uint8_t> Wav(double seconds, size_t padding = 0) {
     return file;
 }
 
+// A file's bytes as the sound manager hands them on.
+SoundBytes Shared(std::vector<uint8_t> file) { return std::make_shared<const std::vector<uint8_t>>(std::move(file)); }
+
 class MixerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
@@ -48,7 +51,7 @@ protected:
 };
 
 TEST_F(MixerTest, MusicLoopsUntilStopped) {
-    auto music = std::make_shared<const std::vector<uint8_t>>(Wav(1.0, 500));
+    SoundBytes music = Shared(Wav(1.0, 500));
     backend->ReadOggBytes(1, music, *music);
     music.reset();  // the back end holds the bytes it streams from
     EXPECT_EQ(backend->NumPlaying(1), 0);
@@ -60,7 +63,7 @@ TEST_F(MixerTest, MusicLoopsUntilStopped) {
 }
 
 TEST_F(MixerTest, StartingAnotherMusicReplacesTheFirst) {
-    const auto music = std::make_shared<const std::vector<uint8_t>>(Wav(1.0));
+    const SoundBytes music = Shared(Wav(1.0));
     backend->ReadOggBytes(1, music, *music);
     backend->ReadOggBytes(2, music, *music);
     backend->Loop(1);
@@ -72,7 +75,9 @@ TEST_F(MixerTest, StartingAnotherMusicReplacesTheFirst) {
 }
 
 TEST_F(MixerTest, EffectsCountTheirPlayingInstances) {
-    backend->ReadBytes(3, Wav(1.0, 100));  // the back end keeps its own copy
+    SoundBytes effect = Shared(Wav(1.0, 100));
+    backend->ReadBytes(3, effect);
+    effect.reset();  // the back end holds the file until it decodes it
     backend->PlayEx(3, 50);
     backend->PlayEx(3, 80);
     EXPECT_EQ(backend->NumPlaying(3), 2);
@@ -83,23 +88,25 @@ TEST_F(MixerTest, EffectsCountTheirPlayingInstances) {
 // An effect is decoded when first played; reading other bytes under its ID replaces it, played or
 // not, and bytes that do not decode then play nothing.
 TEST_F(MixerTest, AnEffectReadAgainPlaysItsNewBytes) {
-    backend->ReadBytes(4, Wav(1.0, 100));
+    const SoundBytes effect = Shared(Wav(1.0, 100));
+    const SoundBytes noise = Shared(std::vector<uint8_t>(200, 0x5A));
+    backend->ReadBytes(4, effect);
     EXPECT_EQ(backend->NumPlaying(4), 0);
-    backend->ReadBytes(4, std::vector<uint8_t>(200, 0x5A));
+    backend->ReadBytes(4, noise);
     backend->PlayEx(4, 50);
     EXPECT_EQ(backend->NumPlaying(4), 0);
-    backend->ReadBytes(4, Wav(1.0, 100));
+    backend->ReadBytes(4, effect);
     backend->PlayEx(4, 50);
     EXPECT_EQ(backend->NumPlaying(4), 1);
-    backend->ReadBytes(4, std::vector<uint8_t>(200, 0x5A));
+    backend->ReadBytes(4, noise);
     EXPECT_EQ(backend->NumPlaying(4), 0);
 }
 
 TEST_F(MixerTest, SoundsThatDoNotDecodePlayNothing) {
-    const auto noise = std::make_shared<const std::vector<uint8_t>>(200, 0x5A);
+    const SoundBytes noise = Shared(std::vector<uint8_t>(200, 0x5A));
     backend->ReadOggBytes(1, noise, *noise);
-    backend->ReadBytes(2, *noise);
-    backend->ReadBytes(3, {});
+    backend->ReadBytes(2, noise);
+    backend->ReadBytes(3, Shared({}));
     for (int32_t id : {1, 2, 3, 99}) {
         backend->Loop(id);
         backend->PlayEx(id, 50);
@@ -116,7 +123,7 @@ TEST(SilentBackEnd, TakesOverWhenNoAudioDeviceOpens) {
     const std::unique_ptr<SoundBackend> backend = OpenSoundBackend();
     ::setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
     ASSERT_NE(backend, nullptr);
-    backend->ReadBytes(1, Wav(1.0));
+    backend->ReadBytes(1, Shared(Wav(1.0)));
     backend->PlayEx(1, 50);
     backend->Loop(1);
     EXPECT_EQ(backend->NumPlaying(1), 0);
@@ -183,7 +190,7 @@ TEST(SilentBackEnd, AMachineWithoutASoundCardStartsWithoutAWordOnTheTerminal) {
     const std::unique_ptr<SoundBackend> backend = OpenSoundBackend();
     const std::string said = captured.Text();
     ASSERT_NE(backend, nullptr);
-    backend->ReadBytes(1, Wav(0.2));
+    backend->ReadBytes(1, Shared(Wav(0.2)));
     backend->PlayEx(1, 50);
     EXPECT_EQ(backend->NumPlaying(1), 0);
     EXPECT_EQ(said, "");

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 class OutOfMemorySoundBackend final : public platform::SoundBackend {
 public:
     void ReadOggBytes(int32_t, platform::SoundBytes, std::span<const uint8_t>) override { throw std::bad_alloc(); }
-    void ReadBytes(int32_t, std::span<const uint8_t>) override { throw std::bad_alloc(); }
+    void ReadBytes(int32_t, platform::SoundBytes) override { throw std::bad_alloc(); }
     void Loop(int32_t) override {}
     void PlayEx(int32_t, int32_t) override {}
     void Stop(int32_t) override {}
