@@ -5,6 +5,7 @@
 #include "dialogs/command_words.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
+#include "screens/scene_node.h"
 
 namespace ruvo {
 namespace {
@@ -87,19 +88,11 @@ platform::Rect InPanel(const platform::Rect& box) {
     return {kInfoPanel.x + box.x, kInfoPanel.y + box.y, box.w, box.h};
 }
 
-platform::Node& PlaceScene(platform::Node& root, const char* name) {
-    platform::Node& scene = root.AddChild(name, {0, 0, 800, 600});
-    scene.Enabled(false);
-    // Behind the scenes already placed (the title stays in front); Move brings it forward.
-    scene.SendToBack();
-    return scene;
-}
-
 }  // namespace
 
 AreaSceneParts PlaceAreaScene(platform::Node& root, const controls::ControlServices& services) {
     using controls::PlaceControl;
-    platform::Node& picArea = PlaceScene(root, "picArea");
+    platform::Node& picArea = PlaceSceneBehind(root, "picArea");
     platform::Node& map_box = picArea.AddChild("picAreaMap", kMapBox);
     auto& menu = PlaceControl<controls::ctrGraphicalImage>(picArea, services, "GIAreaMenu", platform::Rect{});
     auto& bar = PlaceControl<controls::GraphicalGraph>(picArea, services, "GAreaResearch", kResearchBar);

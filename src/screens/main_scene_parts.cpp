@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "screens/scene_node.h"
+
 namespace ruvo {
 namespace {
 
@@ -11,20 +13,12 @@ constexpr int32_t kWhite = 3;
 constexpr int32_t kBlack = 4;
 constexpr int32_t kPink = 118;
 
-platform::Node& PlaceScene(platform::Node& root, const char* name) {
-    platform::Node& scene = root.AddChild(name, {0, 0, 800, 600});
-    scene.Enabled(false);
-    // Behind the scenes already placed (the title stays in front); SHOW brings it forward.
-    scene.SendToBack();
-    return scene;
-}
-
 }  // namespace
 
 MainSceneParts PlaceMainSceneParts(platform::Node& root, const controls::ControlServices& services) {
     using controls::PlaceControl;
-    platform::Node& picList = PlaceScene(root, "picList");
-    platform::Node& picMain = PlaceScene(root, "picMain");
+    platform::Node& picList = PlaceSceneBehind(root, "picList");
+    platform::Node& picMain = PlaceSceneBehind(root, "picMain");
 
     std::array<controls::GraphicalGraph*, 9> bars{};
     for (std::size_t i = 0; i < bars.size(); ++i) {

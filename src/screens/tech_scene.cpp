@@ -4,6 +4,7 @@
 
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
+#include "screens/scene_node.h"
 
 namespace ruvo {
 namespace {
@@ -49,10 +50,7 @@ int32_t WrappedLeft() { return GetDrawTextFormat(1, false, 2); }
 }  // namespace
 
 TechSceneParts PlaceTechScene(platform::Node& root, const controls::ControlServices& services) {
-    platform::Node& picTech = root.AddChild("picTech", kScreen);
-    picTech.Enabled(false);
-    // Behind the scenes already placed (the title stays in front); SHOW brings it forward.
-    picTech.SendToBack();
+    platform::Node& picTech = PlaceSceneBehind(root, "picTech");
     auto& back = controls::PlaceControl<controls::ctrGraphicalLabelLite>(picTech, services, "GLTechReturn", kReturn);
     back.InitProperties();
     platform::Node& tips = picTech.AddChild("picTechTips", {0, 0, kTipsSize, kTipsSize});
