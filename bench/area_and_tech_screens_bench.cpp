@@ -7,17 +7,13 @@
 
 #include <memory>
 
+#include "bench_game.h"
 #include "controls/control_services.h"
-#include "foundation/image_store.h"
-#include "foundation/load_data.h"
-#include "foundation/recording_sound_backend.h"
-#include "game/game_session_headless.h"
-#include "platform/message_box.h"
-#include "screens/area_scene.h"
 #include "dialogs/message_dialogs.h"
+#include "foundation/recording_sound_backend.h"
+#include "screens/area_scene.h"
 #include "screens/tech_scene.h"
 #include "support/scripted_pump.h"
-#include "tools/table_packing.h"
 
 namespace ruvo {
 namespace {
@@ -39,13 +35,9 @@ public:
 class ScreensStage {
 public:
     ScreensStage() {
-        platform::RecordingMessageBox messages;
-        clsFile file(RUVO_GAME_DIR, messages);
-        clsLoadData loader(file, images_, sound_, RUVO_GAME_DIR);
-        loader.LoadImage();
+        bench::LoadGamePictures(images_, sound_);
         BuildTerrainMask(images_);
-        game_->LoadTables(tools::ReadTableFolder(RUVO_GAME_FIXTURE_DIR));
-        game_->NewGame("騎士", "アレン");
+        bench::StartKnightGame(*game_);
         game_->RunWeek();
         area_.SetLoad();
         area_.Init();

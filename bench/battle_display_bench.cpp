@@ -9,14 +9,10 @@
 #include <functional>
 #include <memory>
 
+#include "bench_game.h"
 #include "controls/grid_headers.h"
 #include "dialogs/dialog_frame.h"
-#include "foundation/file_service.h"
-#include "foundation/image_store.h"
-#include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
-#include "foundation/sound_manager.h"
-#include "platform/message_box.h"
 #include "screens/battle_display_window.h"
 #include "support/scripted_window.h"
 
@@ -53,10 +49,7 @@ private:
 class FightStage {
 public:
     FightStage() {
-        platform::RecordingMessageBox messages;
-        clsFile file(RUVO_GAME_DIR, messages);
-        clsLoadData loader(file, images_, sound_, RUVO_GAME_DIR);
-        loader.LoadImage();
+        bench::LoadGamePictures(images_, sound_);
         turn_.Picture().Fill(0x203040);
     }
 

@@ -8,18 +8,13 @@
 #include <functional>
 #include <memory>
 
+#include "bench_game.h"
 #include "controls/control_services.h"
 #include "controls/grid_headers.h"
 #include "dialogs/list_columns.h"
 #include "dialogs/list_dispatcher.h"
-#include "foundation/image_store.h"
 #include "foundation/ini_file.h"
-#include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
-#include "foundation/sound_manager.h"
-#include "game/game_session_headless.h"
-#include "platform/message_box.h"
-#include "tools/table_packing.h"
 
 namespace ruvo {
 namespace {
@@ -50,13 +45,9 @@ private:
 class ListStage {
 public:
     ListStage() {
-        platform::RecordingMessageBox messages;
-        clsFile file(RUVO_GAME_DIR, messages);
-        clsLoadData loader(file, images_, sound_, RUVO_GAME_DIR);
-        loader.LoadImage();
+        bench::LoadGamePictures(images_, sound_);
         BuildListColumns(headers_, images_);
-        game_->LoadTables(tools::ReadTableFolder(RUVO_GAME_FIXTURE_DIR));
-        game_->NewGame("騎士", "アレン");
+        bench::StartKnightGame(*game_);
         for (const int16_t id : {1, 2, 3, 4, 5}) game_->Session().People().AddTalent(id);
     }
 

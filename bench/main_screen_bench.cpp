@@ -6,16 +6,12 @@
 
 #include <memory>
 
+#include "bench_game.h"
 #include "controls/control_services.h"
 #include "dialogs/message_dialogs.h"
-#include "foundation/image_store.h"
-#include "foundation/load_data.h"
 #include "foundation/recording_sound_backend.h"
-#include "game/game_session_headless.h"
-#include "platform/message_box.h"
 #include "screens/main_scene.h"
 #include "support/scripted_pump.h"
-#include "tools/table_packing.h"
 
 namespace ruvo {
 namespace {
@@ -23,12 +19,8 @@ namespace {
 class MainScreenStage {
 public:
     MainScreenStage() {
-        platform::RecordingMessageBox messages;
-        clsFile file(RUVO_GAME_DIR, messages);
-        clsLoadData loader(file, images_, sound_, RUVO_GAME_DIR);
-        loader.LoadImage();
-        game_->LoadTables(tools::ReadTableFolder(RUVO_GAME_FIXTURE_DIR));
-        game_->NewGame("騎士", "アレン");
+        bench::LoadGamePictures(images_, sound_);
+        bench::StartKnightGame(*game_);
         main_.SetLoad();
         main_.Init();
         main_.SHOW("all");
