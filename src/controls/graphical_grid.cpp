@@ -6,6 +6,7 @@
 
 #include "foundation/dc_drawing.h"
 #include "foundation/numbers.h"
+#include "foundation/palette.h"
 #include "platform/encoding.h"
 
 namespace ruvo::controls {
@@ -17,7 +18,6 @@ using platform::Surface;
 
 namespace {
 
-constexpr int32_t kAqua = 9;
 constexpr uint32_t kPureRed = 0x0000FF;  // RGB(255, 0, 0): the key colour inside the highlight frame
 // A font's face name must fit a 32-byte field with its terminating zero.
 constexpr size_t kFaceFieldBytes = 32;
@@ -507,8 +507,8 @@ void ctrGraphicalGridVer2::BuildHighlight() {
     const int h = row_height_ - 2 * frame_width_;
     if (w <= 0 || h <= 0) return;
     highlight_dc_ = CreateMemoryDC(static_cast<int16_t>(w), static_cast<int16_t>(h));
-    DrawFillRect(*highlight_dc_, static_cast<uint32_t>(clsColor().ColorAsLong(kAqua)), 0, 0, static_cast<int16_t>(w),
-                 static_cast<int16_t>(h));
+    DrawFillRect(*highlight_dc_, static_cast<uint32_t>(clsColor().ColorAsLong(palette::kAqua)), 0, 0,
+                 static_cast<int16_t>(w), static_cast<int16_t>(h));
     DrawFillRect(*highlight_dc_, kPureRed, 2, 2, static_cast<int16_t>(w - 4), static_cast<int16_t>(h - 4));
     highlight_mask_dc_ = CreateMaskDC(*highlight_dc_, static_cast<int16_t>(w), static_cast<int16_t>(h), kPureRed);
 }

@@ -1,12 +1,12 @@
 #include "controls/label_button.h"
 
 #include "foundation/dc_drawing.h"
+#include "foundation/palette.h"
 
 namespace ruvo::controls {
 
 namespace {
 
-constexpr int32_t kBlack = 4;  // palette number of the disabled look's tint
 constexpr int16_t kDisabledPercent = 50;
 constexpr ControlSoundKind kRightClickSound{5};
 
@@ -108,7 +108,7 @@ void ctrGraphicalLabelLite::CopyAndTintLooks() {
     }
     TintDC(*HoverImage, PaletteColor(mouse_move_semi_trans_color_), mouse_move_semi_trans_ap_);
     TintDC(*NormalImage, PaletteColor(semi_trans_), semi_trans_ap_);
-    TintDC(*DisabledImage, PaletteColor(kBlack), kDisabledPercent);
+    TintDC(*DisabledImage, PaletteColor(palette::kBlack), kDisabledPercent);
     TintDC(*SelectedImage, PaletteColor(select_trans_color_), select_semi_trans_ap_);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/dc_drawing.h"
+#include "foundation/palette.h"
 #include "platform/encoding.h"
 #include "platform/text_layout.h"
 
@@ -10,8 +11,6 @@ namespace ruvo::controls {
 
 namespace {
 
-constexpr int32_t kGold = 1;
-constexpr int32_t kBlack = 4;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kGrey = 0x808080;
 constexpr int16_t kNormalKeptPercent = 50;
@@ -159,10 +158,10 @@ void ctrGraphicalTextBox::Repaint() {
     } else {
         dc.Fill(0);
     }
-    TintDC(dc, PaletteColor(kBlack), enable_ ? kNormalKeptPercent : kDisabledKeptPercent);
+    TintDC(dc, PaletteColor(palette::kBlack), enable_ ? kNormalKeptPercent : kDisabledKeptPercent);
 
     const bool editing = Editing();
-    const uint32_t frame = !enable_ ? kGrey : editing ? PaletteColor(kGold) : kWhite;
+    const uint32_t frame = !enable_ ? kGrey : editing ? PaletteColor(palette::kGold) : kWhite;
     DrawRectOutline(dc, 0, 0, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1), frame, 1);
 
     // The text as shown: the committed characters with the composition at the caret.

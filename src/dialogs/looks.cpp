@@ -3,22 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/palette.h"
+
 namespace ruvo {
 
 namespace {
-
-// Palette numbers.
-constexpr int32_t kGold = 1;
-constexpr int32_t kWhite = 3;
-constexpr int32_t kBlack = 4;
-constexpr int32_t kBlue = 5;
-constexpr int32_t kGreen = 6;
-constexpr int32_t kAqua = 9;
-constexpr int32_t kBlueViolet = 15;
-constexpr int32_t kOrange = 108;
-constexpr int32_t kPink = 118;
-constexpr int32_t kSeaGreen = 128;
-constexpr int32_t kSilver = 131;
 
 constexpr int32_t kCentred = 2;
 
@@ -31,11 +20,11 @@ constexpr int32_t kSwitchOutline = 0xFFFFFF;
 }
 
 void DialogButtonColours(controls::ctrGraphicalLabelLite& button) {
-    button.FontColor(kGold);
+    button.FontColor(palette::kGold);
     button.FontSize(12);
-    button.SemiTrans(kBlueViolet);
+    button.SemiTrans(palette::kBlueViolet);
     button.SemiTransAP(25);
-    button.MouseMoveSemiTransColor(kAqua);
+    button.MouseMoveSemiTransColor(palette::kAqua);
 }
 
 // What both grid looks share: white header and frame on black, a gold scroll frame.
@@ -43,19 +32,19 @@ void GridFrame(controls::ctrGraphicalGridVer2& grid) {
     grid.GridFontSize(12);
     grid.HeaderFontSize(12);
     grid.headerVisible(true);
-    grid.GridFontColor(kGold);
-    grid.HeaderFontColor(kWhite);
-    grid.SemiTransColor(kBlack);
-    grid.FrameForeColor(kWhite);
-    grid.FrameBackColor(kBlack);
+    grid.GridFontColor(palette::kGold);
+    grid.HeaderFontColor(palette::kWhite);
+    grid.SemiTransColor(palette::kBlack);
+    grid.FrameForeColor(palette::kWhite);
+    grid.FrameBackColor(palette::kBlack);
     grid.FrameWidth(1);
-    grid.ScrollBarColor(kWhite);
-    grid.ScrollFrameColor(kGold);
+    grid.ScrollBarColor(palette::kWhite);
+    grid.ScrollFrameColor(palette::kGold);
     grid.ScrollFrameWidth(1);
     grid.ScrollWidth(20);
     grid.ScrollChenge(1);
     grid.Scrolling(0);
-    grid.GridMaskColor(kPink);
+    grid.GridMaskColor(palette::kPink);
     grid.Effect(true);
     grid.MultiSelect(false);
 }
@@ -67,15 +56,15 @@ void ApplyLook(controls::ctrGraphicalLabelLite& button, Look look) {
         case Look::Plain:
             return;
         case Look::HouseButton:
-            button.SemiTrans(kBlue);
+            button.SemiTrans(palette::kBlue);
             button.SemiTransAP(50);
-            button.MouseMoveSemiTransColor(kGreen);
+            button.MouseMoveSemiTransColor(palette::kGreen);
             button.MouseMoveSemiTransAP(50);
-            button.SelectTransColor(kOrange);
+            button.SelectTransColor(palette::kOrange);
             button.SelectSemiTransAP(50);
-            button.FontColor(kGold);
+            button.FontColor(palette::kGold);
             button.TextAlignment(kCentred);
-            button.FrameColor(kGold);
+            button.FrameColor(palette::kGold);
             button.FrameWidth(1);
             button.SoundEffect(true);
             button.SelectEnable(false);
@@ -89,7 +78,7 @@ void ApplyLook(controls::ctrGraphicalLabelLite& button, Look look) {
             button.Text("×");
             return;
         case Look::PromptButton:
-            button.FontColor(kWhite);
+            button.FontColor(palette::kWhite);
             button.FontSize(14);
             return;
         default:
@@ -105,14 +94,14 @@ void ApplyLook(controls::ctrGraphicalGridVer2& grid, Look look) {
             GridFrame(grid);
             grid.RowHeight(20);
             grid.SemiTransAP(75);
-            grid.GridCellGraphicColor(kSilver);
+            grid.GridCellGraphicColor(palette::kSilver);
             grid.GraphicalCellAP(30);
             grid.EnableSort(true);
             return;
         case Look::MessageGrid:
             GridFrame(grid);
             grid.SemiTransAP(100);
-            grid.GridCellGraphicColor(kSeaGreen);
+            grid.GridCellGraphicColor(palette::kSeaGreen);
             grid.GraphicalCellAP(50);
             return;
         default:
@@ -126,15 +115,15 @@ void ApplyLook(controls::ctrGraphicalSlider& slider, Look look) {
             return;
         case Look::CountSlider:
             slider.TP(50);
-            slider.TransColor(kGold);
-            slider.FrameColor(kGold);
+            slider.TransColor(palette::kGold);
+            slider.FrameColor(palette::kGold);
             slider.FrameWidth(1);
             slider.SmallChange(1);
             slider.UpDown(true);
             return;
         case Look::PanelSlider:
             slider.TP(50);
-            slider.TransColor(kBlack);
+            slider.TransColor(palette::kBlack);
             slider.FrameWidth(0);
             slider.SmallChange(1);
             slider.LargeChange(10);

@@ -16,4 +16,19 @@ public:
     int32_t ColorAsLong(int32_t pCN) const;
 };
 
+// The palette numbers the screens and controls choose their colours by.
+namespace palette {
+inline constexpr int32_t kGold = 1;
+inline constexpr int32_t kWhite = 3;
+inline constexpr int32_t kBlack = 4;
+inline constexpr int32_t kBlue = 5;
+inline constexpr int32_t kGreen = 6;
+inline constexpr int32_t kAqua = 9;
+inline constexpr int32_t kBlueViolet = 15;
+inline constexpr int32_t kOrange = 108;
+inline constexpr int32_t kPink = 118;
+inline constexpr int32_t kSeaGreen = 128;
+inline constexpr int32_t kSilver = 131;
+}  // namespace palette
+
 }  // namespace ruvo

@@ -28,15 +28,6 @@ constexpr platform::Rect kStartButtonRect{330, 400, 140, 25};
 constexpr platform::Rect kContinueButtonRect{330, 450, 140, 25};
 constexpr platform::Rect kTurnReportRect{50, 100, 600, 450};
 
-// Palette numbers.
-constexpr int32_t kGold = 1;
-constexpr int32_t kWhite = 3;
-constexpr int32_t kBlack = 4;
-constexpr int32_t kBlue = 5;
-constexpr int32_t kGreen = 6;
-constexpr int32_t kAqua = 9;
-constexpr int32_t kOrange = 108;
-
 uint32_t Palette(int32_t number) { return static_cast<uint32_t>(clsColor().ColorAsLong(number)); }
 
 }  // namespace
@@ -59,12 +50,12 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
       progress_frames_(window.GetClock(), window.FrameMilliseconds()) {
     GGraph_ = &controls::PlaceControl<controls::GraphicalGraph>(picTitle_, services_, "GGraph", kProgressBarRect);
     GGraph_->InitProperties();
-    GGraph_->FontColor(kGold);
+    GGraph_->FontColor(palette::kGold);
     GGraph_->FontSize(14);
     GGraph_->TextAlign(2);
-    GGraph_->FrameColor(kGold);
+    GGraph_->FrameColor(palette::kGold);
     GGraph_->FrameSize(1);
-    GGraph_->TransColor(kBlack);
+    GGraph_->TransColor(palette::kBlack);
     GGraph_->TransTR(50);
     GGraph_->ProgressTR(50);
     GGraph_->EnableMouseOver(false);
@@ -82,7 +73,7 @@ frmMain::frmMain(platform::GameWindow& window, platform::EventPump& pump, Global
     GMSGTurn_->InitProperties();
     GMSGTurn_->VerticalAlignment(3);
     GMSGTurn_->FontSize(12);
-    GMSGTurn_->FontColor(kWhite);
+    GMSGTurn_->FontColor(palette::kWhite);
     // The turn screen takes no input until a week shows it.
     picTurn_.Enabled(false);
 
@@ -96,16 +87,16 @@ frmMain::~frmMain() {
 
 void frmMain::PlaceTitleButton(controls::ctrGraphicalLabelLite& button) {
     button.InitProperties();
-    button.SemiTrans(kBlue);
+    button.SemiTrans(palette::kBlue);
     button.SemiTransAP(50);
-    button.MouseMoveSemiTransColor(kGreen);
+    button.MouseMoveSemiTransColor(palette::kGreen);
     button.MouseMoveSemiTransAP(50);
-    button.SelectTransColor(kOrange);
+    button.SelectTransColor(palette::kOrange);
     button.SelectSemiTransAP(50);
-    button.FontColor(kWhite);
+    button.FontColor(palette::kWhite);
     button.FontSize(16);
     button.TextAlignment(2);
-    button.FrameColor(kGold);
+    button.FrameColor(palette::kGold);
     button.FrameWidth(1);
     button.SoundEffect(true);
     button.SelectEnable(false);
@@ -349,7 +340,7 @@ void frmMain::DrawTitleScreen() {
 
     GGraph_->DrawPercent(true);
     GGraph_->DrawValue(true);
-    GGraph_->ProgressColor(kAqua);
+    GGraph_->ProgressColor(palette::kAqua);
     GGraph_->SetImage(title, static_cast<int16_t>(kProgressBarRect.x), static_cast<int16_t>(kProgressBarRect.y));
     GGraph_->Max(100);
     // A value set and taken back makes the bar draw itself, empty.
@@ -390,7 +381,7 @@ void frmMain::ShowPhase(const std::string& caption) {
     const platform::Rect at = lblProcess_.Bounds();
     platform::BitBlt(label, 0, 0, at.w, at.h, picTitle_.Picture(), at.x, at.y);
     DrawFontText(fonts_, label, caption, 0, 0, static_cast<int16_t>(at.w), static_cast<int16_t>(at.h),
-                 kFormatSingleLine | kFormatVCenter, 12, Palette(kWhite), false, false, nullptr, kFaceName);
+                 kFormatSingleLine | kFormatVCenter, 12, Palette(palette::kWhite), false, false, nullptr, kFaceName);
     lblProcess_.Refresh();
 }
 

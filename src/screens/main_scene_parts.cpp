@@ -2,18 +2,10 @@
 
 #include <string>
 
+#include "foundation/palette.h"
 #include "screens/scene_node.h"
 
 namespace ruvo {
-namespace {
-
-// Palette numbers of the log view's design.
-constexpr int32_t kGold = 1;
-constexpr int32_t kWhite = 3;
-constexpr int32_t kBlack = 4;
-constexpr int32_t kPink = 118;
-
-}  // namespace
 
 MainSceneParts PlaceMainSceneParts(platform::Node& root, const controls::ControlServices& services) {
     using controls::PlaceControl;
@@ -33,13 +25,13 @@ MainSceneParts PlaceMainSceneParts(platform::Node& root, const controls::Control
     platform::Node& price_box = picMain.AddChild("picMainPrice", {287, 420, 500, 150});
 
     auto& log = PlaceControl<controls::ctrGraphicalMSG>(root, services, "GMSGLOG", platform::Rect{100, 50, 600, 500});
-    log.FontColor(kWhite);
+    log.FontColor(palette::kWhite);
     log.FontSize(12);
-    log.FrameColor(kGold);
+    log.FrameColor(palette::kGold);
     log.FrameSize(1);
-    log.SemiTransColor(kBlack);
+    log.SemiTransColor(palette::kBlack);
     log.SemiTransColorAP(50);
-    log.TextMaskColor(kPink);
+    log.TextMaskColor(palette::kPink);
     log.VerticalAlignment(1);
     log.Active(true);
     log.Enable(true);

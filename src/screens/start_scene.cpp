@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/font_text.h"
+#include "foundation/palette.h"
 #include "people/player_name.h"
 #include "platform/encoding.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 using controls::ctrGraphicalLabelLite;
 
-constexpr int32_t kGold = 1;
 constexpr int16_t kLabelFontSize = 13;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr std::string_view kFace = "MS UI Gothic";
@@ -103,7 +103,7 @@ void SetUpLabel(ctrGraphicalLabelLite& label, const platform::Surface& back, pla
     label.SetWidth(place.w);
     label.SetHeight(place.h);
     label.Text(std::string(caption));
-    label.FontColor(kGold);
+    label.FontColor(palette::kGold);
     label.FontSize(kLabelFontSize);
     label.Refresh();
 }
