@@ -5,6 +5,7 @@
 #include "dialogs/command_words.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
+#include "foundation/palette.h"
 #include "screens/scene_node.h"
 
 namespace ruvo {
@@ -52,8 +53,8 @@ constexpr std::array<platform::Rect, 4> kInfoValues{kInfoLand, kInfoMaterial, kI
 
 // The improvement bar at panel (75, 90).
 constexpr platform::Rect kResearchBar{355, 170, 150, 5};
-constexpr int32_t kBarTrack = 5;     // palette numbers
-constexpr int32_t kBarProgress = 1;
+constexpr int32_t kBarTrack = palette::kBlue;
+constexpr int32_t kBarProgress = palette::kGold;
 
 constexpr platform::Point kMenuPlace{40, 80};
 constexpr int16_t kMenuCell = 50;

@@ -9,6 +9,7 @@
 #include "dialogs/dialog_frame.h"
 #include "foundation/dc_drawing.h"
 #include "foundation/font_text.h"
+#include "foundation/palette.h"
 #include "platform/text_layout.h"
 #include "screens/field_fit.h"
 #include "screens/research_bar.h"
@@ -33,9 +34,9 @@ constexpr platform::Rect kPriceStrip{544, 395, 230, 20};
 constexpr platform::Rect kPriceName{544, 395, 120, 20};
 constexpr platform::Rect kPriceStock{664, 395, 110, 20};
 
-// Palette numbers of the bars.
-constexpr int32_t kBarTrack = 5;
-constexpr int32_t kBarProgress = 1;
+// The bars' colours.
+constexpr int32_t kBarTrack = palette::kBlue;
+constexpr int32_t kBarProgress = palette::kGold;
 
 // The bars: element, panel, place in the panel, maximum, the key whose value they show; in the
 // order the layout sets them up.
