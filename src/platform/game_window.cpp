@@ -165,6 +165,16 @@ Point GameWindow::Position() const {
 
 void GameWindow::Position(Point position) { SDL_SetWindowPosition(window_.get(), position.x, position.y); }
 
+std::vector<Rect> GameWindow::DisplayUsableBounds() const {
+    std::vector<Rect> bounds;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int display = 0; display < displays; ++display) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(display, &usable) == 0) bounds.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    return bounds;
+}
+
 void GameWindow::Show() {
     SDL_ShowWindow(window_.get());
     Present();

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/node.h"
@@ -57,6 +58,9 @@ public:
     static constexpr int kLargestCoordinate = 32767;
     Point Position() const;
     void Position(Point position);
+    // The part of each display that windows may use (without the desktop's panels), in screen
+    // pixels; a display whose bounds the system cannot tell is left out.
+    std::vector<Rect> DisplayUsableBounds() const;
     void Show();
 
     // While the system menu is stripped (a turn runs) the window cannot stay minimised: it is

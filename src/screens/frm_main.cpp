@@ -366,7 +366,12 @@ void frmMain::LoadSettings() {
         const std::optional<float> left = settings.Single("Left");
         const std::optional<float> top = settings.Single("Top");
         if (left && top) {
-            if (const auto position = WindowPositionFromTwips(*left, *top)) window_.Position(*position);
+            // A position off every display (a display since removed, an edited file) would lose
+            // the window for good, as it is written back at exit.
+            const auto position = WindowPositionFromTwips(*left, *top);
+            if (position && ReachableOnSomeDisplay(*position, window_.DisplayUsableBounds())) {
+                window_.Position(*position);
+            }
         }
     } else {
         settings.WriteDefaults();

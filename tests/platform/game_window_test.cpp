@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruvo::platform {
@@ -265,6 +266,16 @@ TEST_F(GameWindowTest, CaptionAndPosition) {
     EXPECT_EQ(width, 800);
     EXPECT_EQ(height, 600);
     EXPECT_EQ(SDL_GetWindowFlags(SDL_GetWindowFromID(window.WindowId())) & SDL_WINDOW_RESIZABLE, 0u);
+}
+
+TEST_F(GameWindowTest, ListsTheUsableBoundsOfEveryDisplay) {
+    const std::vector<Rect> displays = window.DisplayUsableBounds();
+    ASSERT_EQ(displays.size(), static_cast<size_t>(SDL_GetNumVideoDisplays()));
+    for (const Rect& display : displays) EXPECT_TRUE(display.w > 0 && display.h > 0);
+    // The headless driver's one display is 1024 x 768 on every machine, all of it usable.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "dummy") {
+        EXPECT_EQ(displays, (std::vector<Rect>{{0, 0, 1024, 768}}));
+    }
 }
 
 }  // namespace

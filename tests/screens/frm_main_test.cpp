@@ -83,6 +83,24 @@ TEST_F(FrmMainTest, APositionNoScreenCanHoldKeepsTheDesignPosition) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+// A position kept from a larger display, or edited by hand, that would show only the window's
+// last 4 x 8 pixels in a corner of the display it has: the window is out of the player's reach,
+// so it opens at its design place, and that place is what is written back.
+TEST_F(FrmMainTest, APositionThatLeavesOnlyACornerOfTheWindowInViewKeepsTheDesignPosition) {
+    const std::vector<platform::Rect> displays = window.DisplayUsableBounds();
+    ASSERT_FALSE(displays.empty());
+    const platform::Point corner{displays[0].Right() - 4, displays[0].Bottom() - 8};
+    WriteSettings("[Setting]\r\nLeft=" + std::to_string(corner.x * 15) + "\r\nTop=" + std::to_string(corner.y * 15) +
+                  "\r\n");
+    const platform::Point design = window.Position();
+    ASSERT_TRUE(MainWindow().Form_Load());
+    EXPECT_EQ(window.Position(), design);
+    MainWindow().Form_Unload();
+    EXPECT_NE(Settings().find("Left=" + std::to_string(design.x * 15) + "\r\nTop=" + std::to_string(design.y * 15)),
+              std::string::npos)
+        << Settings();
+}
+
 TEST_F(FrmMainTest, ASettingsFileThatCannotBeWrittenAtExitIsReported) {
     testing::WriteFileBytes(folder / "ruvotrial.ini", "[Setting]\r\nWait=3\r\n");
     ASSERT_TRUE(MainWindow().Form_Load());
