@@ -57,4 +57,11 @@ private:
 // Replaces the whole file with the bytes the safe way; false (old file kept) on any failure.
 bool ReplaceFileContents(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
+// Removes the temporary files that replacements of this file left beside it when the program was
+// stopped between a write and its rename: plain files named as ReplacementFile names them, the
+// file's name, a dot and six letters or digits. Nothing else is touched; what cannot be removed
+// stays. A replacement of the same file being written at this moment loses its temporary file
+// (its commit then fails), so call it only where no other writer of this file is expected.
+void RemoveLeftoverReplacements(const std::filesystem::path& path);
+
 }  // namespace ruvo::platform

@@ -9,6 +9,7 @@
 #include "foundation/numbers.h"
 #include "foundation/split_text.h"
 #include "platform/encoding.h"
+#include "platform/posix_file.h"
 #include "game/game_session.h"
 
 namespace ruvo {
@@ -192,6 +193,13 @@ SaveHeader SaveSlots::HeaderOfRunningGame() const {
 bool SaveSlots::GameSave(int16_t slot) {
     const std::string path = SlotFile(slot).string();
     paths_.SaveFolder();
+    // A save cut off between its write and its rename (the game killed) left its whole temporary
+    // file in the folder. The slot's own leftovers go now, just before the slot is written again,
+    // rather than at start-up: the instance lock covers only the start-up, so a second copy of the
+    // game may be saving at that moment, and removing its temporary file would fail its save. Here
+    // only a copy saving this very slot at this very moment is hit, and of two such saves only one
+    // could keep the slot anyway; that copy is told its save failed.
+    platform::RemoveLeftoverReplacements(path);
 
     std::vector<uint8_t> bytes = SaveHeaderBytes(HeaderOfRunningGame());
     const std::vector<uint8_t> body = EncodeSaveBody(session_.GetSaveBody(), salt_random_);

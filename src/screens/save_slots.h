@@ -90,8 +90,9 @@ public:
     std::filesystem::path SlotFile(int16_t slot) const;
 
     // Writes the running game into the slot, replacing its file only once the new one is
-    // complete. False when the file could not be written: the player has been told ("Error:
-    // ファイルを作れません") and the slot keeps its old file.
+    // complete, and first removes the temporary files that saves of this slot cut off before
+    // their rename left behind. False when the file could not be written: the player has been
+    // told ("Error:ファイルを作れません") and the slot keeps its old file.
     bool GameSave(int16_t slot);
 
     // Restores the game saved in the slot, completely, or refuses it and changes nothing.

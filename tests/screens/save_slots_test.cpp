@@ -235,6 +235,56 @@ TEST_F(SaveSlotsTest, SavingOverASlotReplacesItsWholeFileWithoutProgressEvents) 
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Save"), {}), 1) << "no temporary file left";
 }
 
+// A save killed between its write and its rename leaves its whole temporary file beside the slot.
+// Saving the slot again removes its own such leftovers and nothing else.
+TEST_F(SaveSlotsTest, SavingASlotRemovesTheTemporaryFilesItsCutOffSavesLeft) {
+    enum class Kind { kFile, kFolder, kLink };
+    const struct {
+        const char* path;  // in the program's folder
+        Kind kind;
+        bool removed;      // by saving slots 1 and 20
+    } cases[] = {
+        {"Save/ruvo1.sav.Ab3xYz", Kind::kFile, true},
+        {"Save/ruvo1.sav.000000", Kind::kFile, true},
+        {"Save/ruvo1.sav.ABCDEF", Kind::kFile, true},
+        {"Save/ruvo20.sav.q9Z0aB", Kind::kFile, true},
+        {"Save/ruvo1.sav", Kind::kFile, false},  // the slot itself, saved over
+        {"Save/ruvo1.sav.bak", Kind::kFile, false},
+        {"Save/ruvo1.sav.ABCDE", Kind::kFile, false},
+        {"Save/ruvo1.sav.ABCDEFG", Kind::kFile, false},
+        {"Save/ruvo1.sav.AB-DEF", Kind::kFile, false},
+        {"Save/ruvo1.sav.ABCDé", Kind::kFile, false},  // six bytes, the last two no letters
+        {"Save/ruvo1.sav_ABCDEF", Kind::kFile, false},
+        {"Save/ruvo1.savABCDEF", Kind::kFile, false},
+        {"Save/Ruvo1.sav.ABCDEF", Kind::kFile, false},
+        {"Save/ruvo01.sav.ABCDEF", Kind::kFile, false},
+        {"Save/ruvo2.sav.ABCDEF", Kind::kFile, false},   // another slot's, left for its next save
+        {"Save/ruvo11.sav.ABCDEF", Kind::kFile, false},  // begins like slot 1's
+        {"Save/ruvo21.sav.ABCDEF", Kind::kFile, false},  // no slot
+        {"Save/notes.txt", Kind::kFile, false},
+        {"Save/ruvo1.sav.FOLDER", Kind::kFolder, false},
+        {"Save/ruvo1.sav.LINK00", Kind::kLink, false},
+        {"ruvo1.sav.ABCDEF", Kind::kFile, false},  // beside the program, not in Save/
+    };
+    fs::create_directories(folder / "Save");
+    for (const auto& c : cases) {
+        const fs::path path = folder / c.path;
+        switch (c.kind) {
+        case Kind::kFile: WriteFileBytes(path, std::string(50000, 'x')); break;
+        case Kind::kFolder: fs::create_directory(path); break;
+        case Kind::kLink: fs::create_symlink("notes.txt", path); break;
+        }
+    }
+
+    ASSERT_TRUE(slots.GameSave(1));
+    ASSERT_TRUE(slots.GameSave(kAutoSaveSlot));
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(folder / c.path)), !c.removed) << c.path;
+    }
+    EXPECT_EQ(ReadFileBytes(folder / "Save" / "notes.txt"), std::string(50000, 'x'));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(SaveSlotsTest, AMissingSaveFolderListsEmptySlotsAndIsMadeByTheFirstSave) {
     const std::vector<clsGetGridData> rows = slots.BuildSlotList();
     ASSERT_EQ(rows.size(), 20u);
