@@ -1,8 +1,9 @@
 #pragma once
 // The picture archive's pictures decoded on helper threads. Decoding is most of what loading the
 // archive costs, and the pictures are independent of each other: a few threads decode them at
-// once. It can also start ahead, at the program's entry, while the window system starts and the
-// title shows; the start-up then finds the pictures ready. So can the title picture's file.
+// once. It can also start ahead, once the window exists, while the start-up makes the main window
+// and reads the game data; the start-up then finds the pictures ready. So can the title picture's
+// file.
 
 #include <cstddef>
 #include <cstdint>

@@ -22,7 +22,7 @@ namespace ruvo {
 struct Globals {
     // When the entry started: the caption reports the start-up time from here.
     std::chrono::steady_clock::time_point dtStartTime;
-    // The picture archive, decoding from the entry on while the window system starts; the
+    // The picture archive, decoding from when the window exists while the start-up goes on; the
     // start-up's picture loading takes it over. None: the start-up decodes the pictures itself.
     std::unique_ptr<ArchivePicturesAhead> pictures_ahead;
     // The title picture, decoding alike; the title drawing takes it over.

@@ -33,11 +33,24 @@ uint32_t TimerSeed() {
     }
 }
 
+// The title picture and the picture archive start decoding on helper threads, to be ready when
+// the start-up asks for them. Not before the sound device and the window system are up: the first
+// of SDL's parts to start connects to D-Bus, which forks a helper process when no session bus is
+// known. A process forked while another thread holds one of the allocator's locks starts with the
+// lock taken, and the sanitizers' allocator, unlike the C library's, does not free its locks in
+// the child: the helper, which allocates before it runs its program, waits forever, and the
+// start-up waits for the helper.
+void StartDecodingAhead(Globals& globals, const platform::ProgramPaths& paths) {
+    globals.title_ahead = std::make_unique<PictureFileAhead>(paths.Join(kTitlePicture));
+    globals.pictures_ahead = std::make_unique<ArchivePicturesAhead>(paths.Join(kImageArchive));
+}
+
 // Runs the main window from its start-up to its close; the exit code: 0 after a close, 1 when the
 // start-up failed.
 int RunWindow(Globals& globals, platform::InstanceLock& instance_lock, platform::Clock& clock,
               platform::SystemMessageBox& message_box, const platform::ProgramPaths& paths) {
     platform::GameWindow window(clock);
+    StartDecodingAhead(globals, paths);
     platform::FontLibrary fonts(platform::FaceTable::FromEnvironment());
     SeededRandom salt_random(TimerSeed() ^ 0x85EBCA6Bu);
     frmMain main_window(window, window, globals, fonts, message_box, paths, VersionDigits(), salt_random);
@@ -71,17 +84,12 @@ int Main() {
     platform::SystemClock clock;
     platform::SdlMessageBox message_box;
     const platform::ProgramPaths paths = platform::ProgramPaths::OfRunningProgram();
-    // The pictures decode on helper threads while the window system starts and the title shows.
-    auto title_ahead = std::make_unique<PictureFileAhead>(paths.Join(kTitlePicture));
-    auto pictures_ahead = std::make_unique<ArchivePicturesAhead>(paths.Join(kImageArchive));
     // The game's generator is seeded once the managers exist; the protected stores refill their
     // pools from a generator of their own.
     SeededRandom random(0);
     SeededRandom store_random(TimerSeed() ^ 0x9E3779B9u);
     Globals globals;
     globals.dtStartTime = start_time;
-    globals.title_ahead = std::move(title_ahead);
-    globals.pictures_ahead = std::move(pictures_ahead);
 
     try {
         globals.cFile = std::make_unique<clsFile>(paths.Folder(), message_box);
@@ -102,8 +110,11 @@ int Main() {
         ReleaseGlobals(globals);
         return exit_code;
     } catch (const std::exception& error) {
-        // Anything else that escapes (before the window exists, or while the game runs) ends the
-        // program, but never without a word.
+        // Anything else that escapes (before the main window's start-up, or while the game runs)
+        // ends the program, but never without a word. SDL shows the box from a forked process:
+        // the decoding ahead ends first (see StartDecodingAhead).
+        globals.title_ahead.reset();
+        globals.pictures_ahead.reset();
         message_box.Show(std::string(kApplicationTitle), error.what(), platform::MessageBoxIcon::Error);
         return 1;
     }

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <new>
+#include <vector>
 
+#include "foundation/archive_layout.h"
 #include "foundation/encoders.h"
 #include "foundation/game_data.h"
 #include "foundation/split_text.h"
@@ -130,6 +132,31 @@ TEST_P(FrmMainFailureTest, AMissingArchiveShowsItsMessageAndTheSettingsAreStillW
     EXPECT_EQ(messages.messages[0].icon, GetParam().icon);
     MainWindow().Form_Unload();
     EXPECT_TRUE(Settings().starts_with("[Setting]\r\n"));
+}
+
+// Notes, for every message, whether pictures were still being decoded ahead when it showed.
+class DecodingWatchingMessageBox final : public platform::SystemMessageBox {
+public:
+    explicit DecodingWatchingMessageBox(const Globals& globals) : globals_(globals) {}
+    void Show(const std::string&, const std::string&, platform::MessageBoxIcon) override {
+        decoding_at_each_message.push_back(globals_.title_ahead != nullptr || globals_.pictures_ahead != nullptr);
+    }
+    std::vector<bool> decoding_at_each_message;
+
+private:
+    const Globals& globals_;
+};
+
+// SDL shows the message box from a forked process, which must not start beside a decoding thread
+// that may hold one of the allocator's locks.
+TEST_P(FrmMainFailureTest, TheDecodingAheadEndsBeforeTheFailuresMessageShows) {
+    fs::remove(folder / GetParam().removed);
+    globals.title_ahead = std::make_unique<PictureFileAhead>(paths.Join(kTitlePicture));
+    globals.pictures_ahead = std::make_unique<ArchivePicturesAhead>(paths.Join(kImageArchive));
+    DecodingWatchingMessageBox box(globals);
+    frmMain main_window(window, pump, globals, fonts, box, paths, "0.1.1", salt_random);
+    EXPECT_FALSE(main_window.Form_Load());
+    EXPECT_EQ(box.decoding_at_each_message, std::vector<bool>{false});
 }
 
 INSTANTIATE_TEST_SUITE_P(
