@@ -4,4 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVO_SANITIZE=ON
 cd build-test
-ctest --output-on-failure -j "$(nproc)"
+# One busy test a processor at a time; the end-to-end runs, which mostly wait on the game's
+# pacing, take no processor's slot and run beside them, three at a time.
+processors=$(nproc)
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpus": [{"id": "all", "slots": %d}]}]}\n' \
+  "$processors" >processors.json
+ctest --output-on-failure -j "$((processors + 3))" --resource-spec-file processors.json

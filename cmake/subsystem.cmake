@@ -11,6 +11,12 @@ function(ruvo_add_subsystem name)
   target_link_libraries(ruvo_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
+# The properties of a test that keeps a processor busy while it runs: every test but the end-to-end
+# runs, which mostly wait on the game's own pacing. Under `ctest --resource-spec-file` (test.sh
+# gives one with a slot of "cpus" per processor) such a test takes a slot, so the end-to-end runs,
+# which take none, go on beside as many busy tests as there are processors.
+set(RUVO_BUSY_TEST RESOURCE_GROUPS cpus:1)
+
 # One test executable per subsystem: every .cpp under tests/<name>/. SLOW names the cases (a
 # gtest filter, "Suite.*:Other.Case") that take seconds; they carry the ctest label "slow", so
 # `ctest -LE slow` gives a quick round.
@@ -27,9 +33,11 @@ function(ruvo_add_tests name)
     RUVO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     RUVO_GAME_DIR="${RUVO_GAME_DIR}")
   if(ARG_SLOW)
-    gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_SLOW}")
-    gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_SLOW}" PROPERTIES LABELS slow)
+    gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_SLOW}"
+      PROPERTIES ${RUVO_BUSY_TEST})
+    gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_SLOW}"
+      PROPERTIES LABELS slow ${RUVO_BUSY_TEST})
   else()
-    gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(ruvo_${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES ${RUVO_BUSY_TEST})
   endif()
 endfunction()
