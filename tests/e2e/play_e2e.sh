@@ -23,14 +23,18 @@ new_game
 
 for week in 1 2 3; do
   before=$(slot_stamp)
-  click "${next_turn[@]}" 0.5                   # the next-turn button
-  shot "week-$week"
   if [[ $week == 1 ]]; then
+    # The first week shows a line or two, three seconds each: the close goes as soon as the week
+    # has begun, before any picture is taken, so a busy machine cannot let the week end first.
+    click "${next_turn[@]}" 0.3                 # the next-turn button
     "$close_tool" "$game"
     sleep 1
     kill -0 "$game_pid" 2>/dev/null || fail "a close during a week was not refused"
     [[ $(slot_stamp) == "$before" ]] || fail "the week ended before the close was asked for"
     shot week-1-close-refused
+  else
+    click "${next_turn[@]}" 0.5
+    shot "week-$week"
   fi
   wait_for_week "$before"
   shot "after-week-$week"
