@@ -1,9 +1,9 @@
 #include "foundation/ini_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "foundation/text_conversion.h"
-#include "platform/profile_file.h"
 
 namespace ruvo {
 namespace {
@@ -20,6 +20,35 @@ std::string EntryOfLine(std::string line) {
     return line;
 }
 
+bool HasKey(std::string_view line) { return line.find('=') != std::string_view::npos; }
+
+// A section's entries from its lines in the file.
+KeyedCollection<std::string> EntriesOfLines(const std::vector<std::string>& lines) {
+    KeyedCollection<std::string> entries;
+    for (const std::string& line : lines) {
+        if (TrimSpaces(line).empty()) continue;
+        // A key that occurs twice keeps the later line, at the later line's place.
+        const std::string key = FoldKeyCase(LineKey(line));
+        if (entries.Contains(key)) entries.Remove(key);
+        entries.Add(key, EntryOfLine(line));
+    }
+    return entries;
+}
+
+// What a section is written as: its keys in order, "key=value" each; lines without "=" are not
+// written.
+std::vector<std::string> WrittenLines(const KeyedCollection<std::string>& entries) {
+    std::vector<std::string> lines;
+    for (const std::string& entry : entries) {
+        const auto separator = entry.find(kSeparator);
+        if (separator == std::string::npos) continue;
+        std::string line = entry;
+        line[separator] = '=';
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 }  // namespace
 
 bool CIniFile::Load(const std::filesystem::path& IniFileName) {
@@ -31,31 +60,35 @@ bool CIniFile::Load(const std::filesystem::path& IniFileName) {
     keys_.Clear();
     exists_ = false;
 
-    for (const std::string& name : platform::ReadProfileSectionNames(file_name_)) {
+    document_ = platform::ProfileDocument::Read(file_name_);
+    if (!document_) return false;
+    // Only the names: a section's entries are made when it is first selected or written.
+    for (const std::string& name : document_->SectionNames()) {
         if (TrimSpaces(name).empty() || section_names_.Contains(name)) continue;
         section_names_.Add(name, name);
-        Entries& entries = sections_.Add(name, Entries());
-        for (const std::string& line : platform::ReadProfileSection(file_name_, name)) {
-            if (TrimSpaces(line).empty()) continue;
-            // A key that occurs twice keeps the later line, at the later line's place.
-            const std::string key = FoldKeyCase(LineKey(line));
-            if (entries.Contains(key)) entries.Remove(key);
-            entries.Add(key, EntryOfLine(line));
-        }
     }
     return !section_names_.Empty();
 }
 
 bool CIniFile::Save(std::string_view Section) {
-    if (!Section.empty()) return WriteSection(Section);
-    bool written = false;
-    // Index loop: writing selects each section, which never adds to the list while it runs.
-    for (std::size_t i = 0; i < section_names_.Count(); ++i) {
-        const std::string name = section_names_.At(i);
-        written = WriteSection(name);
-        if (!written) break;
+    if (file_name_.empty()) return false;
+    if (!Section.empty()) {
+        NowSection(Section);
+        if (!PutSection(now_section_)) return false;
+    } else {
+        if (section_names_.Empty()) return false;
+        for (const std::string& name : section_names_) {
+            if (!PutSection(name)) {
+                NowSection(name);  // the section the save stopped at
+                return false;
+            }
+        }
+        NowSection(section_names_.At(section_names_.Count() - 1));
     }
-    return written;
+    // The file is written once, whole, and only with every section in it.
+    if (!document_->Write(file_name_)) return false;
+    exists_ = true;
+    return true;
 }
 
 void CIniFile::NowSection(std::string_view NewSection) {
@@ -70,7 +103,7 @@ void CIniFile::NowSection(std::string_view NewSection) {
         exists_ = false;
     }
     keys_.Clear();
-    for (const std::string& entry : sections_.Item(now_section_)) {
+    for (const std::string& entry : HeldEntries(now_section_)) {
         const auto separator = entry.find(kSeparator);
         if (separator == std::string::npos) continue;
         const std::string key = entry.substr(0, separator);
@@ -138,14 +171,27 @@ bool CIniFile::IsInt(std::string_view Str) { return TextToInt16(Str).has_value()
 bool CIniFile::IsLng(std::string_view Str) { return TextToInt32(Str).has_value(); }
 bool CIniFile::IsSng(std::string_view Str) { return TextToSingle(Str).has_value(); }
 
-bool CIniFile::WriteSection(std::string_view section) {
-    if (file_name_.empty()) return false;
-    NowSection(section);
-    std::vector<std::string> lines;
-    for (const std::string& key : keys_) lines.push_back(key + "=" + Data(key));
-    if (!platform::WriteProfileSection(file_name_, now_section_, lines)) return false;
-    exists_ = true;
-    return true;
+CIniFile::Entries& CIniFile::HeldEntries(const std::string& section) {
+    if (Entries* held = sections_.Find(section)) return *held;
+    return sections_.Add(section, document_ ? EntriesOfLines(document_->Section(section)) : Entries());
+}
+
+bool CIniFile::PutSection(const std::string& section) {
+    // A file that could not be read is never written over.
+    if (!document_) return false;
+    const Entries* held = sections_.Find(section);
+    if (held == nullptr) {
+        const std::vector<std::string> lines = document_->Section(section);
+        // A lone "key=value" is its section's only key: written as read.
+        if (lines.size() == 1 && HasKey(lines.front())) return document_->ReplaceSection(section, lines);
+        if (std::ranges::all_of(lines, HasKey)) {
+            return document_->ReplaceSection(section, WrittenLines(EntriesOfLines(lines)));
+        }
+        // A line without "=" is held but not written: its section is made before the document
+        // loses the line, or a later selection would not find it.
+        held = &HeldEntries(section);
+    }
+    return document_->ReplaceSection(section, WrittenLines(*held));
 }
 
 }  // namespace ruvo

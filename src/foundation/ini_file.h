@@ -1,7 +1,9 @@
 #pragma once
 // The settings file held in memory: sections of key lines, one current section whose values are
 // read and changed, and whole sections written back. The game loads the file once at start-up,
-// selects "Setting", reads and sets values in memory and writes every section at exit.
+// selects "Setting", reads and sets values in memory and writes every section at exit. The file
+// itself is read once, by Load, and each Save writes it once, whole (see
+// platform/profile_file.h).
 //
 // A section's entries are its lines with the first "=" replaced by a NUL character (key, NUL,
 // value), keyed by the key text without regard to letter case; a line without "=" is kept whole
@@ -10,11 +12,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "foundation/keyed_collection.h"
+#include "platform/profile_file.h"
 
 namespace ruvo {
 
@@ -23,13 +27,16 @@ using IniValue = std::variant<std::string, int32_t, float, bool>;
 
 class CIniFile {
 public:
-    // Reads every section of the file into memory, replacing whatever was held; no section is
-    // current afterwards. False when the file is missing or holds no section (the path is kept
-    // all the same, for Save).
+    // Reads the file into memory, replacing whatever was held (a section's keys are made when it
+    // is first selected or written); no section is current afterwards. False when the file is
+    // missing or holds no section (the path is kept all the same, for Save).
     bool Load(const std::filesystem::path& IniFileName);
 
-    // Writes one section, or every section in order when Section is empty (stopping at the first
-    // failure; false when there is no section). The written section becomes the current one.
+    // Puts one section, or every section in order when Section is empty, into the file as Load
+    // read it, and then writes the file, once and whole. False, and the file left as it was, when
+    // a section cannot be written (the save stops at it), when there is no section, when Load
+    // could not read the file or it cannot be replaced. The last section put becomes the current
+    // one.
     bool Save(std::string_view Section);
 
     const std::string& NowSection() const { return now_section_; }
@@ -74,10 +81,17 @@ public:
 private:
     using Entries = KeyedCollection<std::string>;
 
-    bool WriteSection(std::string_view section);
+    // The section's entries (section as stored), made from the document's lines when the section
+    // is first selected or written: a file of many sections loads without making entries the game
+    // never reads. Until then the document holds the section as Load read it.
+    Entries& HeldEntries(const std::string& section);
+    // Puts the section's keys into the document, not yet into the file.
+    bool PutSection(const std::string& section);
     const Entries* CurrentEntries() const { return sections_.Find(now_section_); }
 
     std::filesystem::path file_name_;
+    // The file as Load read it and as the saves since changed it; none when it could not be read.
+    std::optional<platform::ProfileDocument> document_;
     std::string now_section_;
     KeyedCollection<Entries> sections_;
     bool exists_ = false;

@@ -380,8 +380,9 @@ void frmMain::LoadSettings() {
     } else {
         settings.WriteDefaults();
     }
-    sound.BGMVolume(settings.Whole("BGMVolume"));
-    sound.SEVolume(settings.Whole("SEVolume"));
+    // Held to the settings dialog's range: the exit writes the held volumes back.
+    sound.BGMVolume(settings.WholeInRange("BGMVolume"));
+    sound.SEVolume(settings.WholeInRange("SEVolume"));
 }
 
 void frmMain::ShowPhase(const std::string& caption) {

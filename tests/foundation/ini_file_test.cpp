@@ -163,6 +163,77 @@ TEST_F(IniFile, AFailedWriteKeepsTheFileAndStopsTheSave) {
     EXPECT_EQ(ReadFileBytes(file), "[A]\r\nk=1\r\n[B]\r\nk=2\r\n");
 }
 
+TEST_F(IniFile, AFailedSectionLeavesTheFileAsItWasThoughTheSectionsBeforeItWereFine) {
+    const auto file = folder_ / "settings.ini";
+    const std::string before = "[A]\r\nk=1\r\n[B]\r\nk=1\r\n";
+    WriteFileBytes(file, before);
+    ASSERT_TRUE(ini_.Load(file));
+    ini_.NowSection("A");
+    ini_.Data("k", "2");
+    ini_.NowSection("B");
+    ini_.Data("k", "€");  // no CP932 code
+    EXPECT_FALSE(ini_.Save(""));
+    EXPECT_EQ(ReadFileBytes(file), before);  // the file is written whole or not at all
+}
+
+// Sixty sections and more with every odd line (see the platform's profile file tests): saving
+// them all writes the file once, byte for byte as writing each section on its own wrote it.
+TEST_F(IniFile, SavingEverySectionWritesWhatWritingThemOneByOneDid) {
+    const auto file = CopyOf("odd_sections.ini");
+    ASSERT_TRUE(ini_.Load(file));
+    EXPECT_GT(ini_.Sections().Count(), 60u);
+    ini_.NowSection("Setting");
+    ini_.Data("Wait", "5");
+    ini_.NowSection("sec7");
+    ini_.Data("New", "値");
+    ASSERT_TRUE(ini_.Save(""));
+    const std::string saved = ReadFileBytes(Fixture("odd_sections_saved.ini"));
+    EXPECT_EQ(ReadFileBytes(file), saved);
+
+    CIniFile again;
+    ASSERT_TRUE(again.Load(file));
+    ASSERT_TRUE(again.Save(""));
+    EXPECT_EQ(ReadFileBytes(file), saved);
+}
+
+// The file is read at Load and nowhere else: what was put in it since is written over by the
+// next save, in one piece, rather than mixed with what the game holds.
+TEST_F(IniFile, ASaveWritesTheFileAsLoadReadItAndNothingPutThereSince) {
+    const auto file = folder_ / "settings.ini";
+    WriteFileBytes(file, "[Setting]\r\nWait=3\r\n");
+    ASSERT_TRUE(ini_.Load(file));
+    WriteFileBytes(file, "[Setting]\r\nWait=9\r\nAutoSave=0\r\n[Other]\r\nx=1\r\n");
+    ASSERT_TRUE(ini_.Save(""));
+    EXPECT_EQ(ReadFileBytes(file), "[Setting]\r\nWait=3\r\n");
+    ASSERT_TRUE(ini_.Save("Setting"));
+    EXPECT_EQ(ReadFileBytes(file), "[Setting]\r\nWait=3\r\n");
+}
+
+// A section's keys are made in memory when it is first selected, from the file as Load read it: a
+// section first selected after a save holds what it would have held selected before.
+TEST_F(IniFile, ASectionFirstSelectedAfterASaveHoldsWhatItHeldBefore) {
+    const auto file = folder_ / "settings.ini";
+    const std::string text = "[A]\r\nabc\r\nk=1\r\nK = 2\r\nm=3\r\n[B]\r\nx=1\r\ny=2\r\nX=3\r\n";
+    const auto held = [](CIniFile& ini, const char* section) {
+        ini.NowSection(section);
+        std::vector<std::string> keys_and_values = Names(ini.Keys());
+        for (const char* key : {"abc", "k", "m", "x", "y"}) keys_and_values.push_back(ini.Data(key));
+        return keys_and_values;
+    };
+    for (const char* section : {"A", "B"}) {
+        SCOPED_TRACE(section);
+        WriteFileBytes(file, text);
+        CIniFile before;
+        ASSERT_TRUE(before.Load(file));
+        const auto expected = held(before, section);
+        CIniFile after;
+        ASSERT_TRUE(after.Load(file));
+        ASSERT_TRUE(after.Save(""));
+        EXPECT_EQ(held(after, section), expected);
+    }
+    EXPECT_EQ(ReadFileBytes(file), "[A]\r\nK=2\r\nm=3\r\n[B]\r\ny=2\r\nX=3\r\n");
+}
+
 // Settings files that once stopped the settings being saved or changed a setting: each reads as
 // below, saves, and a second load and save changes nothing more.
 TEST_F(IniFile, DamagedFilesReadAndSaveAgainAndAgainTheSame) {

@@ -73,6 +73,33 @@ TEST_F(FrmMainTest, AnExistingSettingsFileGivesThePositionAndTheVolumesAndUnread
     EXPECT_NE(Settings().find("Left=1500\r\nTop=750\r\n"), std::string::npos);
 }
 
+// A hand-edited volume beyond the settings dialog's sliders plays held to them, and the exit writes
+// the held volume back.
+struct VolumeInFile {
+    const char* held;
+    int32_t played;
+};
+
+void PrintTo(const VolumeInFile& volume, std::ostream* out) { *out << volume.held; }
+
+class FrmMainVolumeTest : public FrmMainTest, public ::testing::WithParamInterface<VolumeInFile> {};
+
+TEST_P(FrmMainVolumeTest, AVolumeBeyondTheSlidersIsHeldToThemAndWrittenBackHeld) {
+    const std::string held = GetParam().held;
+    const std::string played = std::to_string(GetParam().played);
+    WriteSettings("[Setting]\r\nBGMVolume=" + held + "\r\nSEVolume=" + held + "\r\n");
+    ASSERT_TRUE(MainWindow().Form_Load());
+    EXPECT_EQ(globals.cMngSound->BGMVolume(), GetParam().played);
+    EXPECT_EQ(globals.cMngSound->SEVolume(), GetParam().played);
+    MainWindow().Form_Unload();
+    EXPECT_TRUE(Settings().starts_with("[Setting]\r\nBGMVolume=" + played + "\r\nSEVolume=" + played + "\r\n"))
+        << Settings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, FrmMainVolumeTest,
+                         ::testing::Values(VolumeInFile{"-5", 0}, VolumeInFile{"101", 100}, VolumeInFile{"1000", 100},
+                                           VolumeInFile{"-2147483648", 0}, VolumeInFile{"73", 73}));
+
 // A hand-edited or damaged position: a Left of 1e30 twips is no place on any screen.
 TEST_F(FrmMainTest, APositionNoScreenCanHoldKeepsTheDesignPosition) {
     fs::copy_file(fs::path(RUVO_TEST_DATA_DIR) / "INI-4-left-1e30.ini", folder / "ruvotrial.ini");
