@@ -83,6 +83,8 @@ public:
     // The whole input converted; nothing when any character does not convert.
     std::optional<std::string> Convert(std::string_view in) {
         if (!ok()) return std::nullopt;
+        // From the initial state, whatever a conversion that failed midway left.
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         std::string out(in.size() * 2 + 16, '\0');
         std::size_t produced = 0;
         // Calls iconv until it succeeds, growing the output whenever it runs out of room. A null
@@ -157,12 +159,16 @@ std::size_t Utf16Length(std::string_view utf8) {
     return units;
 }
 
+// Each thread keeps one descriptor a direction: opening one costs more than converting a line,
+// and the settings file converts one for every line it writes.
 std::optional<std::string> Cp932FromUtf8(std::string_view utf8) {
-    return IconvConverter("CP932", "UTF-8").Convert(utf8);
+    thread_local IconvConverter converter("CP932", "UTF-8");
+    return converter.Convert(utf8);
 }
 
 std::optional<std::string> Utf8FromCp932(std::string_view cp932) {
-    return IconvConverter("UTF-8", "CP932").Convert(cp932);
+    thread_local IconvConverter converter("UTF-8", "CP932");
+    return converter.Convert(cp932);
 }
 
 std::u32string DecodeUtf8(std::string_view utf8) {

@@ -62,6 +62,16 @@ TEST(Cp932, RefusesWhatItCannotRepresent) {
     EXPECT_EQ(Utf8FromCp932("a\x89"), std::nullopt);       // lead byte without its trail byte
 }
 
+TEST(Cp932, AConversionThatFailedMidwayLeavesNothingForTheNext) {
+    // The converters are kept between calls: a refused text cut off inside a character must not
+    // leave its half to the next text.
+    EXPECT_EQ(Utf8FromCp932("a\x89"), std::nullopt);
+    EXPECT_EQ(Utf8FromCp932("\x89\xA4"), "王");
+    EXPECT_EQ(Cp932FromUtf8("王\xE5"), std::nullopt);          // a cut-off UTF-8 sequence
+    EXPECT_EQ(Cp932FromUtf8("\x9B\xBD"), std::nullopt);       // and continuation bytes alone
+    EXPECT_EQ(Cp932FromUtf8("国"), "\x8D\x91");
+}
+
 TEST(Cp932, LongTextsConvertWhole) {
     std::string utf8;
     std::string cp932;
