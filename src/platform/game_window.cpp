@@ -207,6 +207,9 @@ void GameWindow::Pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Dispatch(event);
     tree_.Timers().RunDue();
+    // After the handlers and timers, so the hover a change under the pointer brings shows in
+    // this frame.
+    tree_.SendPendingPointerMove();
     if (tree_.Dirty()) Present();
 }
 
@@ -308,6 +311,9 @@ void GameWindow::DispatchWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
         RequestClose();
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        tree_.PointerLeftWindow();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         tree_.MarkDirty();

@@ -3,7 +3,8 @@
 // node tree composed into a framebuffer, and the event pump that keeps it alive.
 //
 // Pump() is "let pending window events run": it drains the system's events, hands them to the
-// nodes, runs the timers that are due and shows the framebuffer when something changed. Handlers
+// nodes, runs the timers that are due, sends the node under a resting pointer the move a change
+// there owes it (node.h) and shows the framebuffer when something changed. Handlers
 // run inside it, and a handler may itself wait (and pump) again, so nothing is ever destroyed by
 // the pump itself.
 //

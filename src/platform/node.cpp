@@ -100,6 +100,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->Attach(tree_);
     const size_t at = child->top_most_ ? children_.size() : FirstTopMostIndex();
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
+    if (added.visible_) added.NoteChangeUnderPointer();
     Invalidate();
     return added;
 }
@@ -111,6 +112,7 @@ Node& Node::AddChild(std::string name, Rect bounds) {
 void Node::RemoveChild(Node& child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return;
+    if (child.visible_) child.NoteChangeUnderPointer();
     // Out of the list first, so the tree is whole while the child and its descendants go.
     std::unique_ptr<Node> removed = std::move(*it);
     children_.erase(it);
@@ -145,13 +147,29 @@ void Node::Attach(NodeTree* tree) {
     for (const auto& child : children_) child->Attach(tree);
 }
 
+void Node::NoteChangeUnderPointer() const {
+    // Inside a hidden container nothing the pointer could reach has changed.
+    if (tree_ == nullptr || (container_ != nullptr && !container_->Shown())) return;
+    // A modal overlay decides what the whole window takes, wherever it lies.
+    if (overlay_) {
+        tree_->NoteChangeAt(tree_->Root().Bounds());
+        return;
+    }
+    const Point origin = WindowOrigin();
+    tree_->NoteChangeAt({origin.x, origin.y, bounds_.w, bounds_.h});
+}
+
 void Node::Move(const Rect& bounds) {
+    const bool moved = bounds != bounds_;
+    // The pointer may be where the node was or where it goes.
+    if (moved && visible_) NoteChangeUnderPointer();
     if (picture_ && (bounds.w != bounds_.w || bounds.h != bounds_.h)) {
         auto resized = std::make_unique<Surface>(bounds.w, bounds.h);
         BitBlt(*resized, 0, 0, picture_->Width(), picture_->Height(), *picture_, 0, 0);
         picture_ = std::move(resized);
     }
     bounds_ = bounds;
+    if (moved && visible_) NoteChangeUnderPointer();
     Invalidate();
 }
 
@@ -178,6 +196,7 @@ void Node::Restack(bool to_front) {
     if (container_ == nullptr) return;
     auto& siblings = container_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+    const auto was_at = static_cast<size_t>(it - siblings.begin());
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     // Top-most nodes form a band above the others; each node moves within its own band.
@@ -189,6 +208,7 @@ void Node::Restack(bool to_front) {
         at = top_most_ ? band_start : 0;
     }
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+    if (at != was_at && visible_) NoteChangeUnderPointer();
     Invalidate();
 }
 
@@ -204,6 +224,7 @@ void Node::TopMost(bool on) {
 void Node::Visible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
+    NoteChangeUnderPointer();
     Invalidate();
 }
 
@@ -215,6 +236,8 @@ bool Node::Shown() const {
 }
 
 void Node::Enabled(bool enabled) {
+    // Over a disabled node its container takes the input: what the pointer reaches changes.
+    if (enabled_ != enabled && visible_) NoteChangeUnderPointer();
     enabled_ = enabled;
     if (!enabled && tree_ != nullptr) {
         const Node* capture = tree_->Capture();
@@ -464,13 +487,43 @@ void NodeTree::SendMouse(Node& target, uint32_t msg, uint32_t flags, Point at) {
     target.SendMessage(msg, flags, MakeLParam(local.x, local.y));
 }
 
-void NodeTree::MouseMove(Point at, int shift) {
+void NodeTree::PlacePointer(Point at, int shift) {
+    // A press or release somewhere else than the pointer rested (only a script skips the move
+    // there) finds no resting pointer to owe a move to.
+    if (at != cursor_) pointer_move_owed_ = false;
     cursor_ = at;
+    pointer_shift_ = shift;
+    pointer_in_window_ = root_->bounds_.Contains(at.x, at.y);
+}
+
+void NodeTree::PointerLeftWindow() {
+    pointer_in_window_ = false;
+    pointer_move_owed_ = false;
+}
+
+void NodeTree::NoteChangeAt(const Rect& area) {
+    if (pointer_in_window_ && area.Contains(cursor_.x, cursor_.y)) pointer_move_owed_ = true;
+}
+
+void NodeTree::SendPendingPointerMove() {
+    if (!pointer_move_owed_) return;
+    // A capture that lost its node's input is let go here, which would owe the move again.
+    if (Node* capture = capture_.Get(); capture != nullptr && !TakesInput(*capture)) ReleaseCapture();
+    pointer_move_owed_ = false;
+    if (!pointer_in_window_ || capture_.Get() != nullptr) return;
+    if (Node* target = HitTest(cursor_)) SendMouse(*target, kMsgMouseMove, MouseFlags(pointer_shift_), cursor_);
+}
+
+void NodeTree::MouseMove(Point at, int shift) {
+    PlacePointer(at, shift);
+    // This move itself reaches what lies under the pointer now.
+    pointer_move_owed_ = false;
     if (Node* target = MouseTarget(at)) SendMouse(*target, kMsgMouseMove, MouseFlags(shift), at);
 }
 
 void NodeTree::ButtonDown(MouseButton button, Point at, int shift) {
-    cursor_ = at;
+    PlacePointer(at, shift);
+    SendPendingPointerMove();
     buttons_held_ |= button;
     Node* target = MouseTarget(at);
     if (target == nullptr) return;
@@ -484,7 +537,8 @@ void NodeTree::ButtonDown(MouseButton button, Point at, int shift) {
 }
 
 void NodeTree::ButtonUp(MouseButton button, Point at, int shift) {
-    cursor_ = at;
+    PlacePointer(at, shift);
+    SendPendingPointerMove();
     buttons_held_ &= ~button;
     if (Node* target = MouseTarget(at)) SendMouse(*target, UpMessage(button), MouseFlags(shift), at);
     if (button == kLeftButton) pressed_ = NodeRef();
@@ -492,6 +546,7 @@ void NodeTree::ButtonUp(MouseButton button, Point at, int shift) {
 }
 
 void NodeTree::MouseWheel(int notches, int shift) {
+    SendPendingPointerMove();
     const int turn = std::clamp(notches * kWheelDelta, -32768, 32767);
     const uint32_t wparam = (static_cast<uint32_t>(static_cast<uint16_t>(turn)) << 16) | MouseFlags(shift);
     if (Node* target = MouseTarget(cursor_)) SendMouse(*target, kMsgMouseWheel, wparam, cursor_);
@@ -527,6 +582,8 @@ void NodeTree::StopTextInput() {
 }
 
 void NodeTree::ReleaseCapture() {
+    // The node under the pointer hears of it, as the capture holder heard every move until now.
+    if (capture_.Get() != nullptr && pointer_in_window_) pointer_move_owed_ = true;
     capture_ = NodeRef();
     capture_by_press_ = false;
 }

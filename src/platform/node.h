@@ -12,6 +12,16 @@
 //   pointer; over a disabled node, its container gets the input. Pressing a button captures the
 //   mouse for the pressed node until every button is up again, unless a node took the capture
 //   itself meanwhile. Keys go to the focused node.
+// - What lies under a resting pointer can change without a move of the hand: a capture let go, a
+//   node shown, hidden, enabled, disabled, moved, restacked, added or removed there (an overlay
+//   shown or closed anywhere, as it decides what the whole window takes). The tree then owes the
+//   node now under the pointer a move at the pointer's place, so hover looks follow and a click
+//   that comes next reaches a control that saw the pointer. The move is sent at a safe point,
+//   never inside the change itself: when the window is pumped (SendPendingPointerMove) and
+//   before the next press, release or wheel turn at the pointer's place (a real move is that move
+//   itself); at most one each time, so a move handler that changes what lies under the pointer
+//   cannot loop. None is sent while a node holds the capture (it gets the moves anyway) or while
+//   the pointer is outside the window.
 // - Text input (typed text through the system's input method, which composes Japanese) is on only
 //   while a text box asks for it; meanwhile plain keys reach the focused node as characters
 //   from the window's key presses, so no input method catches the label buttons' keys.
@@ -168,6 +178,8 @@ private:
     friend class NodeTree;
     friend class NodeRef;
     void Attach(NodeTree* tree);
+    // Tells the tree that what the pointer reaches may have changed where this node lies.
+    void NoteChangeUnderPointer() const;
     // Moves the node to the front or the back of its band (top-most or not) among its siblings.
     void Restack(bool to_front);
     size_t FirstTopMostIndex() const;
@@ -222,8 +234,15 @@ public:
     const Rect& TextInputArea() const { return text_input_area_; }
     std::function<void(bool active, const Rect& area)> OnTextInput;
 
-    // The last pointer position in window pixels.
+    // The last pointer position in window pixels, and whether the pointer is in the window: it
+    // comes in with mouse input inside the client area and goes out with input outside it or
+    // when the window tells the tree it left (PointerLeftWindow).
     Point CursorPosition() const { return cursor_; }
+    bool PointerInWindow() const { return pointer_in_window_; }
+    void PointerLeftWindow();
+    // Sends the node under a resting pointer the move a change there owes it, if any (see the
+    // rules above). The window's pump calls it once after its input and timers.
+    void SendPendingPointerMove();
     Node* Capture() const { return capture_.Get(); }
     Node* Focus() const { return focus_.Get(); }
     void ReleaseCapture();
@@ -247,6 +266,10 @@ private:
     void SendMouse(Node& target, uint32_t msg, uint32_t flags, Point at);
     uint32_t MouseFlags(int shift) const;
     void SendToFocus(uint32_t msg, uint32_t wparam, int32_t lparam);
+    // Mouse input places the pointer before anything is sent.
+    void PlacePointer(Point at, int shift);
+    // Something in this window rectangle was shown, hidden, enabled, moved or removed.
+    void NoteChangeAt(const Rect& area);
 
     TimerQueue timers_;
     std::unique_ptr<Node> root_;
@@ -256,6 +279,9 @@ private:
     bool capture_by_press_ = false;
     int buttons_held_ = 0;
     Point cursor_;
+    int pointer_shift_ = 0;  // the modifiers held at the last mouse input
+    bool pointer_in_window_ = false;
+    bool pointer_move_owed_ = false;
     std::string composition_;
     bool text_input_ = false;
     Rect text_input_area_;

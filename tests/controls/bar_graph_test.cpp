@@ -217,8 +217,10 @@ TEST_F(BarGraph, EventOrder) {
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"MouseLeave"}));
     EXPECT_FALSE(graph_.hWnd().HasCapture());
 
+    // The release lets go of the mouse the press took, so the bar, under the resting pointer,
+    // then hears of the pointer.
     pump_.Click({150, 50}).RunScript();
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Sound 0", "Click False"}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Sound 0", "Click False", "Sound 1", "MouseOver"}));
     EXPECT_FALSE(graph_.Selected());
 }
 
@@ -227,7 +229,7 @@ TEST_F(BarGraph, ClickTogglesSelectedAndTheRingWhenEnabled) {
     graph_.SelectedSize(2);
     graph_.SetImage(host_.Picture(), 100, 40);  // the ring is made with the layers
     pump_.Click({150, 50}).RunScript();
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Sound 0", "Click True"}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Sound 0", "Click True", "Sound 1", "MouseOver"}));
     EXPECT_TRUE(graph_.Selected());
     const Pixel aqua = Palette(kAqua);
     EXPECT_TRUE(AllAre(Shown(), {1, 1, 198, 2}, aqua));

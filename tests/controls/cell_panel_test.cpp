@@ -80,11 +80,13 @@ TEST_F(CellPanel, MovesOntoEnabledAndDisabledCells) {
 }
 
 TEST_F(CellPanel, ClicksToggleCellsWithoutKeepingThemExclusive) {
-    pump_.Click(In(1, 1)).RunScript();  // before any move: no hover cell
-    EXPECT_TRUE(TakeLog().empty());
+    // Before any move there is no hover cell: the click toggles nothing. The release lets go of
+    // the mouse the press took, so the panel then hears of the resting pointer.
+    pump_.Click(In(1, 1)).RunScript();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"MouseMove 1,1"}));
+    EXPECT_FALSE(panel_.PanelSelect(1, 1));
     pump_.Move(In(1, 1)).Click(In(1, 1)).Move(In(1, 2)).Click(In(1, 2)).Move(In(1, 3)).Click(In(1, 3)).RunScript();
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"MouseMove 1,1", "Click 1,1 on", "MouseMove 1,2", "Click 1,2 on",
-                                                   "MouseLeave"}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Click 1,1 on", "MouseMove 1,2", "Click 1,2 on", "MouseLeave"}));
     EXPECT_TRUE(panel_.PanelSelect(1, 1));
     EXPECT_TRUE(panel_.PanelSelect(1, 2));
     EXPECT_FALSE(panel_.PanelSelect(1, 3));

@@ -119,8 +119,9 @@ TEST_F(CheckBox, ClicksToggleAndMovesReportEveryTime) {
 
 TEST_F(CheckBox, SelectedNotEventMakesACheckedBoxIgnoreClicks) {
     box_.SelectedNotEvent(true);
+    // Between the clicks the box, let go of by the first press, hears of the resting pointer.
     pump_.Click({205, 105}).Click({205, 105}).RunScript();
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Click on"}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"Click on", "MouseMove"}));
     EXPECT_TRUE(box_.Value());
     EXPECT_EQ(Shown().Get(2, 6), kChecked);
 }

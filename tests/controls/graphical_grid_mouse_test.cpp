@@ -94,7 +94,9 @@ TEST_F(GridMouse, AClickRightOfTheColumnsDoesNothing) {
     Record();
     const Point strip{kLeft + 355, kTop + 150};  // below the thumb, on the scroll strip
     pump_.Move(At(100, 3)).Move(strip).Click(strip).RunScript();
-    EXPECT_EQ(events_, (std::vector<std::string>{"MouseSelect 2 2", "Sound 1", "MouseLeave"}));
+    // Every move outside the rows raises MouseLeave: the one onto the strip, and the ones the
+    // resting pointer is owed after the grid let go of the mouse and after the click's release.
+    EXPECT_EQ(events_, (std::vector<std::string>{"MouseSelect 2 2", "Sound 1", "MouseLeave", "MouseLeave", "MouseLeave"}));
     EXPECT_EQ(grid_.GetCheckRow(), -1);
     EXPECT_FALSE(grid_.Checked(2));
 }

@@ -35,7 +35,10 @@ protected:
 TEST_F(ScriptedPumpTest, DeliversEachInputWhenItsTimeHasCome) {
     pump_.At(25).Move({5, 5}).At(0).Move({1, 1}).At(25).Click({7, 7}, platform::kRightButton).At(40).Key('A').Character('a');
     pump_.RunScript();
-    EXPECT_EQ(log_, (std::vector<std::string>{"0 move 1", "30 move 5", "30 down 2", "30 up 2", "40 key 65", "40 char 97"}));
+    // The release let go of the mouse its press took: the pump ends with the move the node under
+    // the resting pointer is owed, as the window's pump does.
+    EXPECT_EQ(log_, (std::vector<std::string>{"0 move 1", "30 move 5", "30 down 2", "30 up 2", "30 move 7", "40 key 65",
+                                              "40 char 97"}));
     EXPECT_EQ(pump_.Pending(), 0u);
 }
 
@@ -47,7 +50,7 @@ TEST_F(ScriptedPumpTest, AHandlerWaitingInsideADeliveryReceivesTheNextInputs) {
     };
     pump_.At(10).Press(platform::kLeftButton, {2, 2}).At(30).Move({3, 3}).Release(platform::kLeftButton, {3, 3});
     pump_.RunScript();
-    EXPECT_EQ(log_, (std::vector<std::string>{"10 waiting", "30 move 3", "30 up 1", "60 waited"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"10 waiting", "30 move 3", "30 up 1", "30 move 3", "60 waited"}));
 }
 
 TEST_F(ScriptedPumpTest, RunForLetsTimersTickAsTheClockRuns) {

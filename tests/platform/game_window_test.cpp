@@ -84,7 +84,31 @@ TEST_F(GameWindowTest, PumpDeliversMouseEventsToNodes) {
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 340, 410);
     PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 341, 411);
     window.Pump();
-    EXPECT_EQ(seen, (std::vector<std::string>{"move 10,10", "down 2", "up 2", "down 1", "up 1", "click"}));
+    // Each release lets go of the capture its press took, so the button, still under the pointer,
+    // hears a move at the pointer's place: before the next press there, and at the pump's end.
+    EXPECT_EQ(seen, (std::vector<std::string>{"move 10,10", "down 2", "up 2", "move 10,10", "down 1", "up 1", "click",
+                                              "move 11,11"}));
+}
+
+TEST_F(GameWindowTest, ThePumpEndsWithTheMoveAChangeUnderTheStillPointerOwes) {
+    Node& button = scene.AddChild("GLStart", {330, 400, 140, 25});
+    button.Visible(false);
+    int moves = 0;
+    button.OnMouseMove = [&](const MouseEvent&) { ++moves; };
+    PushMotion(340, 410);
+    window.Pump();
+    button.Visible(true);
+    window.Pump();
+    window.Pump();
+    EXPECT_EQ(moves, 1);
+    // Once the pointer has left the window, no change there owes a move.
+    button.Visible(false);
+    PushWindowEvent(SDL_WINDOWEVENT_LEAVE);
+    window.Pump();
+    button.Visible(true);
+    window.Pump();
+    EXPECT_EQ(moves, 1);
+    EXPECT_FALSE(window.Tree().PointerInWindow());
 }
 
 TEST_F(GameWindowTest, WheelReachesTheNodeAsMessage522) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,209 @@ TEST_F(NodeTreeTest, TextInputKeepsItsAreaAndStoppingDropsTheComposition) {
     EXPECT_FALSE(tree.TextInputActive());
     EXPECT_EQ(tree.CompositionText(), "");
     EXPECT_EQ(told, (std::vector<std::string>{"on 50,50", "off 50,50"}));
+}
+
+// What lies under a resting pointer changes without a move of the hand; the node now under it
+// hears a move at the pointer's place before the next mouse input, so a click right after the
+// change reaches a control that saw the pointer.
+struct UnderThePointer {
+    NodeTree& tree;
+    Node& scene;
+    Node& target;  // where the pointer rests, unless something covers it
+    Node& cover;   // in front of the target, hidden to start with
+    Node& dialog;  // a modal overlay over both, hidden to start with
+};
+
+struct ChangeUnderThePointer {
+    const char* name;
+    void (*before)(UnderThePointer&);  // how things stand when the pointer comes to rest
+    void (*change)(UnderThePointer&);
+};
+
+void PrintTo(const ChangeUnderThePointer& change, std::ostream* out) { *out << change.name; }
+
+class PointerAtRestTest : public NodeTreeTest, public ::testing::WithParamInterface<ChangeUnderThePointer> {
+protected:
+    PointerAtRestTest() {
+        Record(target);
+        cover.Visible(false);
+        dialog.MakeOverlay("list");
+        dialog.Visible(false);
+    }
+
+    Node& target = scene.AddChild("target", {100, 100, 40, 20});
+    Node& cover = scene.AddChild("cover", {90, 90, 60, 40});
+    Node& dialog = tree.Root().AddChild("frmList", {50, 50, 400, 300});
+    UnderThePointer nodes{tree, scene, target, cover, dialog};
+};
+
+TEST_P(PointerAtRestTest, TheNodeNowUnderThePointerHearsAMoveBeforeTheNextPress) {
+    GetParam().before(nodes);
+    tree.MouseMove({110, 110});
+    log.clear();
+    GetParam().change(nodes);
+    tree.ButtonDown(kLeftButton, {110, 110});
+    EXPECT_EQ(log, (std::vector<std::string>{"target:move:10,10", "target:down:10,10"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PointerAtRestTest,
+    ::testing::Values(
+        ChangeUnderThePointer{"Shown", [](UnderThePointer& n) { n.target.Visible(false); },
+                              [](UnderThePointer& n) { n.target.Visible(true); }},
+        ChangeUnderThePointer{"Enabled", [](UnderThePointer& n) { n.target.Enabled(false); },
+                              [](UnderThePointer& n) { n.target.Enabled(true); }},
+        ChangeUnderThePointer{"MovedUnderIt", [](UnderThePointer& n) { n.target.Move({300, 300, 40, 20}); },
+                              [](UnderThePointer& n) { n.target.Move({100, 100, 40, 20}); }},
+        ChangeUnderThePointer{"BroughtInFrontOfACover", [](UnderThePointer& n) { n.cover.Visible(true); },
+                              [](UnderThePointer& n) { n.target.BringToFront(); }},
+        ChangeUnderThePointer{"CoverHidden", [](UnderThePointer& n) { n.cover.Visible(true); },
+                              [](UnderThePointer& n) { n.cover.Visible(false); }},
+        ChangeUnderThePointer{"CoverRemoved", [](UnderThePointer& n) { n.cover.Visible(true); },
+                              [](UnderThePointer& n) { n.scene.RemoveChild(n.cover); }},
+        ChangeUnderThePointer{"OverlayClosed", [](UnderThePointer& n) { n.dialog.Visible(true); },
+                              [](UnderThePointer& n) { n.tree.CloseOverlays("list"); }}),
+    [](const ::testing::TestParamInfo<ChangeUnderThePointer>& info) { return std::string(info.param.name); });
+
+TEST_F(NodeTreeTest, ACaptureLetGoSendsTheNodeUnderThePointerAMove) {
+    // A strip that captures while the pointer is over it and lets go on the move that leaves it,
+    // as the menu strips do, with another strip just below it.
+    Node& strip = scene.AddChild("strip", {100, 100, 40, 20});
+    Node& below = scene.AddChild("below", {100, 130, 40, 20});
+    Record(below);
+    strip.OnMouseMove = [&](const MouseEvent& e) {
+        if (e.y < 20) {
+            strip.SetCapture();
+        } else {
+            strip.ReleaseCapture();
+        }
+    };
+    tree.MouseMove({110, 110});
+    tree.MouseMove({110, 140});  // the strip hears it and lets go; below hears nothing yet
+    EXPECT_TRUE(log.empty());
+    tree.ButtonDown(kLeftButton, {110, 140});
+    tree.ButtonUp(kLeftButton, {110, 140});
+    EXPECT_EQ(log, (std::vector<std::string>{"below:move:10,10", "below:down:10,10", "below:up:10,10", "below:click"}));
+}
+
+TEST_F(NodeTreeTest, TheOwedMoveIsSentOnceWhenTheWindowIsPumped) {
+    Node& button = scene.AddChild("button", {100, 100, 40, 20});
+    Record(button);
+    button.Visible(false);
+    tree.MouseMove({110, 110});
+    button.Visible(true);
+    tree.SendPendingPointerMove();
+    tree.SendPendingPointerMove();
+    // A click on the button releases the capture its press took: the button, still under the
+    // pointer, hears of it at the next pump.
+    tree.ButtonDown(kLeftButton, {110, 110});
+    tree.ButtonUp(kLeftButton, {110, 110});
+    tree.SendPendingPointerMove();
+    EXPECT_EQ(log, (std::vector<std::string>{"button:move:10,10", "button:down:10,10", "button:up:10,10",
+                                             "button:click", "button:move:10,10"}));
+}
+
+TEST_F(NodeTreeTest, NoMoveIsOwedWhenNothingUnderThePointerChanged) {
+    Node& button = scene.AddChild("button", {100, 100, 40, 20});
+    Node& elsewhere = scene.AddChild("elsewhere", {300, 300, 40, 20});
+    Node& hidden_panel = scene.AddChild("panel", {0, 0, 400, 400});
+    Node& inside_hidden = hidden_panel.AddChild("inside", {100, 100, 40, 20});
+    hidden_panel.Visible(false);
+    button.BringToFront();
+    Record(scene);
+    Record(button);
+    tree.MouseMove({110, 110});
+    log.clear();
+    tree.SendPendingPointerMove();
+    // Changes away from the pointer, changes to what they already were, changes inside a hidden
+    // panel and a node brought to the front where it already is.
+    elsewhere.Visible(false);
+    elsewhere.Move({500, 300, 40, 20});
+    button.Visible(true);
+    button.Enabled(true);
+    button.Move({100, 100, 40, 20});
+    button.BringToFront();
+    inside_hidden.Visible(false);
+    inside_hidden.Enabled(false);
+    hidden_panel.RemoveChild(inside_hidden);
+    tree.SendPendingPointerMove();
+    tree.MouseWheel(1);
+    tree.ButtonDown(kLeftButton, {110, 110});
+    EXPECT_EQ(log, (std::vector<std::string>{"button:down:10,10"}));
+}
+
+TEST_F(NodeTreeTest, NoMoveIsSentWhileANodeHoldsTheCaptureOrThePointerIsOutsideTheWindow) {
+    Node& button = scene.AddChild("button", {100, 100, 40, 20});
+    Node& holder = scene.AddChild("holder", {0, 0, 50, 50});
+    Record(scene);
+    Record(button);
+    Record(holder);
+    // Before any mouse input the pointer is nowhere the tree knows of.
+    holder.Visible(false);
+    holder.Visible(true);
+    tree.SendPendingPointerMove();
+    EXPECT_FALSE(tree.PointerInWindow());
+    tree.MouseMove({110, 110});
+    EXPECT_TRUE(tree.PointerInWindow());
+    holder.SetCapture();
+    button.Visible(false);
+    tree.SendPendingPointerMove();
+    holder.ReleaseCapture();
+    tree.PointerLeftWindow();
+    button.Visible(true);
+    tree.SendPendingPointerMove();
+    // Dragged out of the window by a node holding the mouse, which then lets go.
+    holder.SetCapture();
+    tree.MouseMove({900, 110});
+    holder.ReleaseCapture();
+    tree.SendPendingPointerMove();
+    EXPECT_EQ(log, (std::vector<std::string>{"button:move:10,10", "holder:move:900,110"}));
+    EXPECT_FALSE(tree.PointerInWindow());
+}
+
+TEST_F(NodeTreeTest, AMoveHandlerThatChangesWhatLiesUnderThePointerGetsOneMoveAPump) {
+    // A tip that shows over the pointer on a move and hides on its own move: each change owes a
+    // move, but each pump sends one.
+    Node& anchor = scene.AddChild("anchor", {100, 100, 40, 20});
+    Node& tip = scene.AddChild("tip", {100, 100, 40, 20});
+    tip.Visible(false);
+    anchor.OnMouseMove = [&](const MouseEvent&) {
+        log.push_back("anchor:move");
+        tip.Visible(true);
+    };
+    tip.OnMouseMove = [&](const MouseEvent&) {
+        log.push_back("tip:move");
+        tip.Visible(false);
+    };
+    tree.MouseMove({110, 110});
+    tree.SendPendingPointerMove();
+    tree.SendPendingPointerMove();
+    EXPECT_EQ(log, (std::vector<std::string>{"anchor:move", "tip:move", "anchor:move"}));
+}
+
+TEST_F(NodeTreeTest, TheOwedMoveCarriesTheButtonsAndModifiersHeld) {
+    Node& dialog = tree.Root().AddChild("frmMSG", {200, 150, 400, 300});
+    dialog.MakeOverlay("msg");
+    std::vector<MouseEvent> moves;
+    scene.OnMouseMove = [&](const MouseEvent& e) { moves.push_back(e); };
+    // A right press outside the modal dialog reaches nobody and captures nothing; the dialog
+    // closes while the button is still down.
+    tree.ButtonDown(kRightButton, {10, 20}, kShiftMask);
+    tree.CloseOverlays("msg");
+    tree.SendPendingPointerMove();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].button, kRightButton);
+    EXPECT_EQ(moves[0].shift, kShiftMask);
+    EXPECT_EQ(moves[0].x, 10);
+    EXPECT_EQ(moves[0].y, 20);
+}
+
+TEST_F(NodeTreeTest, ANodePlacedUnderThePointerHearsAMove) {
+    tree.MouseMove({110, 110});
+    Node& added = scene.AddChild("added", {100, 100, 40, 20});
+    Record(added);
+    tree.SendPendingPointerMove();
+    EXPECT_EQ(log, (std::vector<std::string>{"added:move:10,10"}));
 }
 
 TEST(NodeRef, ForgetsADestroyedNode) {

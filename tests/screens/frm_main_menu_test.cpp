@@ -62,5 +62,15 @@ TEST_F(FrmMainMenuTest, TheMenusCommandsReachTheListWindowsTheLogViewAndTheSyste
     EXPECT_FALSE(MainWindow().picMain().Enabled());
 }
 
+TEST_F(FrmMainMenuTest, OneMoveFromSystemToSaveThenAClickOpensTheSystemScreen) {
+    StartGame();
+    const uint32_t now = clock.Milliseconds();
+    scripted.At(now + 100).Move(MainMenuCell(6)).Click(MainMenuCell(6));  // システム
+    scripted.At(now + 200).Move(SubMenuCell(1)).Click(SubMenuCell(1));    // 記録
+    scripted.RunScript();
+    EXPECT_EQ(FrontScene(), "picSystem");
+    EXPECT_EQ(MainWindow().cSystem().Mode(), "save");
+}
+
 }  // namespace
 }  // namespace ruvo

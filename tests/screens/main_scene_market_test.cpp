@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/font_text.h"
@@ -18,6 +19,9 @@ using platform::Rect;
 using platform::Surface;
 
 constexpr Rect kMapStrip{647, 145, 130, 20};
+constexpr Rect kPriceStrip{544, 395, 230, 20};
+constexpr Rect kPriceName{544, 395, 120, 20};
+constexpr Rect kPriceStock{664, 395, 110, 20};
 constexpr Point kMapBox{640, 40};
 constexpr Point kPriceBox{287, 420};
 // The count dialog's buttons in its centred 400 x 300 box.
@@ -69,17 +73,37 @@ protected:
     }
     int32_t Money() { return game->Session().People().DataGetAsLong("money"); }
     // A click on the panel with no move before it; whether a dialog opened is noted inside the
-    // wait it would be in, and いいえ would end it.
+    // wait it would be in, and いいえ then ends it. (いいえ lies over the panel: clicked with no
+    // dialog open, it would be a click on the panel.)
     bool ClickWithoutMoveOpens(Point at) {
         bool opened = false;
         const uint32_t t = clock.Milliseconds() + 20;
         pump.At(t).Click(at);
-        pump.At(t + 50).Check([&] { opened = tree.ModalOverlay() != nullptr; });
-        pump.At(t + 100).Click(kNo);
+        pump.At(t + 50).Check([&] {
+            opened = tree.ModalOverlay() != nullptr;
+            if (opened) pump.At(t + 100).Move(kNo).Click(kNo);
+        });
         pump.RunScript();
         return opened;
     }
     int32_t Pay() { return game->Session().People().DataGetAsLong("pay"); }
+    static std::pair<int16_t, int16_t> CellUnder(Point at) {
+        return {static_cast<int16_t>((at.y - kPriceBox.y) / 30), static_cast<int16_t>((at.x - kPriceBox.x) / 100)};
+    }
+    // Whether the strip over the price panel names the cell's goods and stock, as hovering the
+    // cell does.
+    bool PriceStripNames(std::pair<int16_t, int16_t> cell) {
+        const clsMngItem& items = game->Session().Items();
+        Surface expected = parts.picMain.Picture();
+        platform::BitBlt(expected, kPriceStrip.x, kPriceStrip.y, kPriceStrip.w, kPriceStrip.h,
+                         GamePictures().GetImageHDC("価格情報"), 260, 5);
+        const auto style = [](int32_t align) {
+            return TextStyle{"MS UI Gothic", 12, 0xFFFFFF, false, align | kFormatSingleLine | kFormatVCenter, true};
+        };
+        DrawFontText(fonts, expected, items.GetPriceName(cell.first, cell.second), kPriceName, style(kFormatCenter));
+        DrawFontText(fonts, expected, items.GetPriceTips(cell.first, cell.second), kPriceStock, style(kFormatRight));
+        return SameIn(parts.picMain.Picture(), expected, kPriceStrip);
+    }
 };
 
 TEST_F(MainScreenMarketTest, TheStripUnderTheMinimapNamesEveryOpenArea) {
@@ -146,9 +170,11 @@ TEST_F(MainScreenMarketTest, ASaleOpensAtZeroWithYesDisabledAndSellsTheChosenCou
     EXPECT_EQ(tree.ModalOverlay(), nullptr);
     EXPECT_EQ(dialogs.CaptionLine(), "3個=" + std::to_string(3 * price) + "エニス");
 
-    // After the sale the panel has dropped its hover: a click before the pointer moves again
-    // names no goods and opens nothing.
-    EXPECT_FALSE(ClickWithoutMoveOpens(Cell(row, col)));
+    // After the sale the panel has dropped the sold cell's hover. The pointer rests where はい
+    // was, over another cell of the panel: once the dialog has gone the panel hears of the
+    // pointer and hovers that cell, so a click there names its goods.
+    ASSERT_NE((std::pair<int16_t, int16_t>{row, col}), CellUnder(kYes));
+    EXPECT_TRUE(PriceStripNames(CellUnder(kYes)));
     EXPECT_EQ(Money(), money + 3 * price);
 }
 

@@ -56,6 +56,41 @@ TEST_F(MainMenuOnScreenTest, AnEntryUnderThePointerShowsItsTipUntilThePointerLea
     EXPECT_TRUE(SameIn(parts.picMain.Picture(), before, kTipLine));
 }
 
+TEST_F(MainMenuOnScreenTest, OneMoveFromTheMainMenuOntoAnEntryShowsItsTip) {
+    // The main menu holds the pointer after its click and lets go on the move that leaves it;
+    // the entry now under the pointer hears of it all the same.
+    const Surface before = parts.picMain.Picture();
+    pump.At(100).Move(MainMenuCell(0)).Click(MainMenuCell(0));
+    pump.At(200).Move(SubMenuCell(1));
+    pump.RunScript();
+    Surface expected = before;
+    DrawFontText(fonts, expected, "人物を探しに行かせます", kTipLine,
+                 TextStyle{"MS UI Gothic", 12, 0xFFFFFF, false, kFormatSingleLine | kFormatVCenter, true});
+    EXPECT_TRUE(SameIn(parts.picMain.Picture(), expected, kTipLine));
+}
+
+TEST_F(MainMenuOnScreenTest, AMenuCellThatComesBackUnderAStillPointerShowsItsHover) {
+    const Point cell = MainMenuCell(2);
+    const Rect cell_rect{270 + 2 * 73, 260, 70, 30};
+    pump.At(100).Move(cell);
+    pump.RunScript();
+    const Surface hovered = Composed();
+    pump.At(200).Move({150, 262});
+    pump.RunScript();
+    const Surface normal = Composed();
+    ASSERT_FALSE(SameIn(hovered, normal, cell_rect));
+
+    // A command's window over the screen: the pointer comes to rest on the cell meanwhile.
+    parts.picMain.Enabled(false);
+    pump.At(300).Move(cell);
+    pump.RunScript();
+    EXPECT_TRUE(SameIn(Composed(), normal, cell_rect));
+    // The screen comes back under the still pointer.
+    main.SHOW("");
+    pump.RunFor(10);
+    EXPECT_TRUE(SameIn(Composed(), hovered, cell_rect));
+}
+
 TEST_F(MainMenuOnScreenTest, LandBoughtThroughTheMenusShowsAtOnceAndTheMenuIsPutAway) {
     const Surface before = parts.picMain.Picture();
     Choose(1, 5);                                  // 建設, 土地

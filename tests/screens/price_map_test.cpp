@@ -105,14 +105,15 @@ TEST_F(PriceMapTest, TheCellUnderThePointerHasItsBarLitUntilThePointerLeaves) {
     EXPECT_EQ(events, (std::vector<std::string>{"move 1,1", "leave", "move 1,1"}));
 }
 
-TEST_F(PriceMapTest, AClickNamesTheCellUnderThePointerAndNoneAfterMouseLeave) {
+TEST_F(PriceMapTest, AClickNamesTheCellUnderThePointerAndMouseLeaveDropsItTillThePointerIsHeardAgain) {
     MoveTo(420, 10);
     Click();
     panel.MouseLeave();
     EXPECT_EQ(panel.MouseRow(), -1);
-    // The pointer has not moved since: the click names no goods and raises nothing.
+    // MouseLeave lets go of the mouse, so the panel, still under the pointer, hears of the pointer
+    // before the next click, which names the same cell again.
     Click();
-    EXPECT_EQ(events, (std::vector<std::string>{"move 0,4", "click 0,4"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"move 0,4", "click 0,4", "move 0,4", "click 0,4"}));
 }
 
 TEST_F(PriceMapTest, EveryCellShowsTheTrendOfItsLastPriceChange) {

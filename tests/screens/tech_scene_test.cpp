@@ -48,6 +48,19 @@ protected:
         return 0;
     }
     bool Acquired(int16_t id) { return id > 0 && Items().CheckOpenTechnology(id); }
+    // A window point on the node under which the tree has no tile.
+    Point BareTreeUnder(const platform::Node& node) {
+        const Point origin = node.WindowOrigin();
+        const Point tree_origin = parts.picTech.WindowOrigin();
+        for (int y = 5; y < node.Bounds().h; y += 10) {
+            for (int x = 5; x < node.Bounds().w; x += 10) {
+                const Point at{origin.x + x, origin.y + y};
+                if (Items().GetMouseTechIndex(at.x - tree_origin.x, at.y - tree_origin.y) == 0) return at;
+            }
+        }
+        ADD_FAILURE() << "tiles under the whole of " << node.Name();
+        return origin;
+    }
 
     void MoveTo(Point at) {
         pump.At(clock.Milliseconds() + 20).Move(at);
@@ -111,12 +124,15 @@ TEST_F(TechScreenTest, TheTipsStandBesideTheTileOrMoveInFromTheRightAndBottomEdg
         EXPECT_TRUE(parts.picTechTips.Visible()) << place.where;
         EXPECT_EQ(LookOf(id), Look(50)) << place.where << ": the tile under the pointer is lit";
     }
-    // The pointer on the tips hides them; back on the same tile they stay hidden.
-    const Point tips = parts.picTechTips.WindowOrigin();
-    MoveTo({tips.x + 100, tips.y + 100});
+    // The pointer on the tips hides them, and the tree beneath hears of the pointer: where no tile
+    // lies under it nothing is lit and the tips stay hidden; back on the tile they show again.
+    const int16_t lit = tech.MouseTech();
+    const Point bare = BareTreeUnder(parts.picTechTips);
+    MoveTo(bare);
     EXPECT_FALSE(parts.picTechTips.Visible());
-    MoveTo(Centre(tech.MouseTech()));
-    EXPECT_FALSE(parts.picTechTips.Visible());
+    EXPECT_EQ(tech.MouseTech(), 0);
+    MoveTo(Centre(lit));
+    EXPECT_TRUE(parts.picTechTips.Visible());
     MoveTo({790, 5});
     EXPECT_EQ(tech.MouseTech(), 0);
 }

@@ -65,6 +65,7 @@ void ScriptedPump::Pump() {
         input.deliver(tree_);
     }
     tree_.Timers().RunDue();
+    tree_.SendPendingPointerMove();
 }
 
 void ScriptedPump::RunFor(uint32_t milliseconds) {

@@ -46,7 +46,8 @@ public:
     // wait. It may throw (platform::AppQuit stands for a close of the window).
     ScriptedPump& Check(std::function<void()> check);
 
-    // Delivers every input that is due, then runs the due timers.
+    // Delivers every input that is due, then runs the due timers, then sends the move a change
+    // under the resting pointer owes, as the game window's pump does.
     void Pump() override;
     // Lets the clock run this long in 10 ms slices, pumping after each, as the idle window does.
     void RunFor(uint32_t milliseconds);
