@@ -62,8 +62,9 @@ snap sale-refusal-closed
 closed=$snapped
 expect_same "the refused sale leaves the money" "$bar_shown" "$closed" "${money_rows[@]}"
 expect_same "the notice is gone" "$bar_shown" "$closed" "${dialog_box[@]}"
-# The panel has dropped its hover with the notice: a press before the pointer moves again over
-# the panel (the notice's button lay on it) names no goods and opens nothing.
+# The notice's button lay on the panel: with the notice gone, the panel hears the pointer resting
+# there, so a press without a move of the hand answers the cell under it.
 click_in_place
 snap press-without-move
-expect_same "a press before any move is ignored" "$closed" "$snapped" "${dialog_box[@]}"
+expect_changed "a press where the pointer rests reaches the cell under it" "$closed" "$snapped" "${dialog_box[@]}"
+click "${dialog_ok[@]}"

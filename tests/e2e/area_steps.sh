@@ -89,6 +89,9 @@ hover_select_and_refuse_build() {
   snap build-refused
   expect_changed "建設 on an unexplored tile is refused" "$selected" "$snapped" "${dialog_box[@]}"
   click "${dialog_ok[@]}"
+  # The map hears the pointer where the notice's button was; back on the tile it shows its hover
+  # as it did when the tile was selected.
+  hover_tile "$row" "$col"
   snap refusal-closed
   refusal_closed=$snapped
   expect_same "the refusal leaves the map and the selection" "$selected" "$refusal_closed" "${area_map[@]}"

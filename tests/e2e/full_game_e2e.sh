@@ -142,6 +142,9 @@ sub_menu 3 2                                    # ログ
 snap log-view
 expect_changed "the log lies over the main screen" "$home" "$snapped" "${log_panel[@]}"
 click "${log_point[@]}" 2
+# The main screen hears the pointer where the click closed the log; rested where it was when the
+# main screen was pictured, it shows the same hovers.
+rest_at "${dialog_ok[@]}"
 snap log-closed
 expect_same "the click closes the log" "$home" "$snapped" "${log_panel[@]}"
 
