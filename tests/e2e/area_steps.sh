@@ -10,6 +10,8 @@ minimap_capital=(700 90) minimap_first_plain=(720 102)
 # and the menu's 3 cells of 50 x 25 with 3 pixels between them at (40, 80).
 area_map=(80 190 640 400)
 area_info=(325 114 200 60)
+# A point of the area screen between the information panel and the minimap, where no control lies.
+area_blank=(580 120)
 explore=0 build=1 demolish=2
 # The main screen's menu cell of 王国 and its sub-menu cell of 系図.
 kingdom=4 tech_tree=2
@@ -76,7 +78,7 @@ click_price_cell() { click_at_rest $(price_cell "$1" "$2") 2; }
 # (its outline), then 建設 refused on it (unexplored) and the refusal closed, the map and the
 # selection left as they were. The last shot stays in $refusal_closed.
 hover_select_and_refuse_build() {
-  local plain=$1 row=$2 col=$3 hovered selected
+  local plain=$1 row=$2 col=$3 hovered selected selected_away
   hover_tile "$row" "$col"
   snap tile-hovered
   hovered=$snapped
@@ -85,14 +87,17 @@ hover_select_and_refuse_build() {
   snap tile-selected
   selected=$snapped
   expect_changed "the selected tile is outlined" "$hovered" "$selected" $(tile_top_row "$row" "$col")
+  # The map with the tile selected and the pointer away from it, as it is to be after the refusal.
+  rest_at "${area_blank[@]}"
+  snap tile-selected-pointer-away
+  selected_away=$snapped
   area_command $build
   snap build-refused
   expect_changed "建設 on an unexplored tile is refused" "$selected" "$snapped" "${dialog_box[@]}"
   click "${dialog_ok[@]}"
-  # The map hears the pointer where the notice's button was; back on the tile it shows its hover
-  # as it did when the tile was selected.
-  hover_tile "$row" "$col"
+  # The map hears the pointer where the notice's button was: compared with the pointer away again.
+  rest_at "${area_blank[@]}"
   snap refusal-closed
   refusal_closed=$snapped
-  expect_same "the refusal leaves the map and the selection" "$selected" "$refusal_closed" "${area_map[@]}"
+  expect_same "the refusal leaves the map and the selection" "$selected_away" "$refusal_closed" "${area_map[@]}"
 }

@@ -91,6 +91,8 @@ explore_tile_for_two_weeks() {
   snap sortie-dialog
   expect_changed "探索 opens the sortie dialog" "$refusal_closed" "$snapped" "${dialog_box[@]}"
   send_player_out
+  # Compared with the map after the refusal, the pointer away from it as it was there.
+  rest_at "${area_blank[@]}"
   snap party-sent
   sent=$snapped
   expect_changed "the party stands on the tile" "$refusal_closed" "$sent" $(tile_inside "$row" "$col")

@@ -37,8 +37,8 @@ stone=1
 fight_row=4 fight_col=6
 row=2 col=3
 technology=(140 140)
-# The log panel over the main screen, and a point inside it.
-log_panel=(100 50 600 500) log_point=(400 300)
+# The log panel over the main screen, and a point inside it over no control of the main screen.
+log_panel=(100 50 600 500) log_point=(400 200)
 # The system screen's row of 終了する, and the title's 続きから.
 title_continue=(400 462)
 
@@ -143,8 +143,8 @@ snap log-view
 expect_changed "the log lies over the main screen" "$home" "$snapped" "${log_panel[@]}"
 click "${log_point[@]}" 2
 # The main screen hears the pointer where the click closed the log; rested where it was when the
-# main screen was pictured, it shows the same hovers.
-rest_at "${dialog_ok[@]}"
+# main screen was pictured (on the minimap's capital), it shows the same hovers.
+rest_at "${minimap_capital[@]}"
 snap log-closed
 expect_same "the click closes the log" "$home" "$snapped" "${log_panel[@]}"
 
