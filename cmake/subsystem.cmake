@@ -12,9 +12,9 @@ function(ruvo_add_subsystem name)
 endfunction()
 
 # The properties of a test that keeps a processor busy while it runs: every test but the end-to-end
-# runs, which mostly wait on the game's own pacing. Under `ctest --resource-spec-file` (test.sh
-# gives one with a slot of "cpus" per processor) such a test takes a slot, so the end-to-end runs,
-# which take none, go on beside as many busy tests as there are processors.
+# runs, which mostly wait on the game's own pacing. With the resource file test.sh hands ctest (a
+# slot of "cpus" per processor) such a test takes a slot, so the end-to-end runs, which take none,
+# go on beside as many busy tests as there are processors.
 set(RUVO_BUSY_TEST RESOURCE_GROUPS cpus:1)
 
 # One test executable per subsystem: every .cpp under tests/<name>/. ctest runs it as one test,

@@ -112,10 +112,7 @@ bool frmMain::Form_Load() {
         // open): the start-up fails as a missing file of its phase does, and the caller still
         // unloads the window. A close request (AppQuit) is no error and goes on to the caller.
     }
-    // SDL shows the message box from a forked process, which must not start while a thread
-    // decoding pictures ahead may hold one of the allocator's locks: the decoding ends first.
-    globals_.title_ahead.reset();
-    globals_.pictures_ahead.reset();
+    EndDecodingAhead(globals_);
     FailStartup();
     return false;
 }

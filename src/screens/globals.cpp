@@ -2,9 +2,13 @@
 
 namespace ruvo {
 
-void ReleaseGlobals(Globals& globals) {
+void EndDecodingAhead(Globals& globals) {
     globals.pictures_ahead.reset();
     globals.title_ahead.reset();
+}
+
+void ReleaseGlobals(Globals& globals) {
+    EndDecodingAhead(globals);
     globals.managers.reset();
     globals.cWeeklyRandom.reset();
     globals.cFile.reset();

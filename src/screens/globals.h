@@ -50,6 +50,11 @@ struct Globals {
     std::unique_ptr<GameSession> managers;
 };
 
+// Ends the pictures' decoding ahead, joining its threads. SDL shows a message box from a forked
+// process, which must not start while a decoding thread may hold one of the allocator's locks:
+// every path to a message box at start-up ends the decoding first.
+void EndDecodingAhead(Globals& globals);
+
 // Releases the globals in the game's order: the managers first, the image store after every
 // other service, the settings last.
 void ReleaseGlobals(Globals& globals);

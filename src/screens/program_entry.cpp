@@ -111,10 +111,8 @@ int Main() {
         return exit_code;
     } catch (const std::exception& error) {
         // Anything else that escapes (before the main window's start-up, or while the game runs)
-        // ends the program, but never without a word. SDL shows the box from a forked process:
-        // the decoding ahead ends first (see StartDecodingAhead).
-        globals.title_ahead.reset();
-        globals.pictures_ahead.reset();
+        // ends the program, but never without a word.
+        EndDecodingAhead(globals);
         message_box.Show(std::string(kApplicationTitle), error.what(), platform::MessageBoxIcon::Error);
         return 1;
     }
