@@ -1,6 +1,8 @@
 #include "foundation/ini_file.h"
 
 #include <algorithm>
+#include <ranges>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/text_conversion.h"
@@ -22,15 +24,30 @@ std::string EntryOfLine(std::string line) {
 
 bool HasKey(std::string_view line) { return line.find('=') != std::string_view::npos; }
 
+// Each key's last line, in the order of those lines: a key that occurs twice keeps the later line,
+// at the later line's place. The lines are read from the last and each key is kept at its first
+// sight, so nothing kept is ever removed again (a removal walks the whole section). The document
+// gives no blank lines.
+std::vector<std::string> LastLineOfEachKey(std::vector<std::string> lines) {
+    if (lines.size() < 2) return lines;  // nothing to repeat, as in most sections of a large file
+    std::unordered_set<std::string> keys;  // folded
+    keys.reserve(lines.size());
+    std::vector<std::string> kept;
+    for (std::string& line : std::views::reverse(lines)) {
+        if (keys.insert(FoldKeyCase(LineKey(line))).second) kept.push_back(std::move(line));
+    }
+    std::ranges::reverse(kept);
+    return kept;
+}
+
 // A section's entries from its lines in the file.
-KeyedCollection<std::string> EntriesOfLines(const std::vector<std::string>& lines) {
+KeyedCollection<std::string> EntriesOfLines(std::vector<std::string> lines) {
+    std::vector<std::string> kept = LastLineOfEachKey(std::move(lines));
     KeyedCollection<std::string> entries;
-    for (const std::string& line : lines) {
-        if (TrimSpaces(line).empty()) continue;
-        // A key that occurs twice keeps the later line, at the later line's place.
-        const std::string key = FoldKeyCase(LineKey(line));
-        if (entries.Contains(key)) entries.Remove(key);
-        entries.Add(key, EntryOfLine(line));
+    entries.Reserve(kept.size());
+    for (std::string& line : kept) {
+        std::string key = FoldKeyCase(LineKey(line));
+        entries.Add(key, EntryOfLine(std::move(line)));
     }
     return entries;
 }
@@ -94,8 +111,11 @@ bool CIniFile::Save(std::string_view Section) {
 void CIniFile::NowSection(std::string_view NewSection) {
     if (NewSection == now_section_) return;
     if (const std::string* stored = section_names_.Find(NewSection)) {
-        now_section_ = *stored;
         exists_ = true;
+        // Another spelling of the current name: the key list already lists that section, and
+        // listing a large section again at every read would cost the game a pause per read.
+        if (*stored == now_section_) return;
+        now_section_ = *stored;
     } else {
         now_section_ = NewSection;
         section_names_.Add(now_section_, now_section_);
@@ -103,11 +123,14 @@ void CIniFile::NowSection(std::string_view NewSection) {
         exists_ = false;
     }
     keys_.Clear();
-    for (const std::string& entry : HeldEntries(now_section_)) {
+    const Entries& entries = HeldEntries(now_section_);
+    keys_.Reserve(entries.Count());
+    for (const std::string& entry : entries) {
         const auto separator = entry.find(kSeparator);
         if (separator == std::string::npos) continue;
+        // Keys are unique in a section, letter case aside, as the entries are keyed by them.
         const std::string key = entry.substr(0, separator);
-        if (!keys_.Contains(key)) keys_.Add(key, key);
+        keys_.Add(key, key);
     }
 }
 
@@ -181,11 +204,10 @@ bool CIniFile::PutSection(const std::string& section) {
     if (!document_) return false;
     const Entries* held = sections_.Find(section);
     if (held == nullptr) {
-        const std::vector<std::string> lines = document_->Section(section);
-        // A lone "key=value" is its section's only key: written as read.
-        if (lines.size() == 1 && HasKey(lines.front())) return document_->ReplaceSection(section, lines);
+        std::vector<std::string> lines = document_->Section(section);
+        // Written as its entries would be, without making them: each key's last line as read.
         if (std::ranges::all_of(lines, HasKey)) {
-            return document_->ReplaceSection(section, WrittenLines(EntriesOfLines(lines)));
+            return document_->ReplaceSection(section, LastLineOfEachKey(std::move(lines)));
         }
         // A line without "=" is held but not written: its section is made before the document
         // loses the line, or a later selection would not find it.

@@ -41,7 +41,8 @@ public:
 
     const std::string& NowSection() const { return now_section_; }
     // Selects the section (letter case aside), creating it in memory when missing, and lists its
-    // keys. Selecting the current name again, spelled exactly the same, changes nothing.
+    // keys. Selecting the current section again lists nothing anew: the same spelling changes
+    // nothing, another spelling only marks the section as existing, as finding it does.
     void NowSection(std::string_view NewSection);
 
     bool IsSection(std::string_view sSection) const { return section_names_.Contains(sSection); }

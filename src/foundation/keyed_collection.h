@@ -52,9 +52,7 @@ public:
     using const_iterator = Iterator<typename std::vector<Entry>::const_iterator, const T>;
 
     T& Add(std::string_view key, T value) {
-        std::string folded = FoldKeyCase(key);
-        if (index_.contains(folded)) throw DuplicateKey(std::string(key));
-        index_.emplace(std::move(folded), entries_.size());
+        if (!index_.try_emplace(FoldKeyCase(key), entries_.size()).second) throw DuplicateKey(std::string(key));
         entries_.push_back(Entry{std::string(key), std::make_unique<T>(std::move(value))});
         return *entries_.back().value;
     }
@@ -88,6 +86,12 @@ public:
         for (auto& [folded, position] : index_) {
             if (position > removed) --position;
         }
+    }
+
+    // Room for this many entries in all, so that adding them grows nothing again.
+    void Reserve(std::size_t count) {
+        entries_.reserve(count);
+        index_.reserve(count);
     }
 
     void Clear() {

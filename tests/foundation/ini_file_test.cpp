@@ -122,6 +122,54 @@ TEST_F(IniFile, SelectingTheSameNameAgainChangesNothing) {
     EXPECT_EQ(ini_.Sections().Count(), 1u);
 }
 
+// The game selects "Setting" before every read; a file that spells it "[setting]" keeps that name,
+// so each read names the current section in another spelling. Its key list is not listed anew:
+// what a caller holds of it stays valid, and a long section costs nothing per read.
+TEST_F(IniFile, SelectingTheCurrentSectionUnderAnotherSpellingKeepsItsKeyList) {
+    const auto file = folder_ / "lower.ini";
+    WriteFileBytes(file, "[setting]\r\nWait=3\r\nAutoSave=1\r\n");
+    ASSERT_TRUE(ini_.Load(file));
+    ini_.NowSection("Setting");
+    EXPECT_EQ(ini_.NowSection(), "setting");
+    const std::string& first_key = ini_.Keys().At(0);
+    ini_.NowSection("Setting");
+    EXPECT_EQ(first_key, "Wait");
+    ini_.Data("Wait", "5");  // moves to the end of the list
+    ini_.NowSection("SETTING");
+    EXPECT_EQ(Names(ini_.Keys()), (std::vector<std::string>{"AutoSave", "Wait"}));
+    EXPECT_EQ(ini_.Data("wait"), "5");
+    EXPECT_TRUE(ini_.IsExist());
+}
+
+// 10,000 keys each given twice: every key keeps its later line, in the order of the later lines,
+// whether its section is selected and listed (as "Setting" is at start-up) or only written back
+// (as every other section is at exit).
+TEST_F(IniFile, EachRepeatedKeyKeepsItsLaterLine) {
+    constexpr int kKeys = 10000;
+    std::vector<std::string> keys;
+    std::string kept_lines;
+    for (int i = 0; i < kKeys; ++i) {
+        keys.push_back("Key" + std::to_string(i));
+        kept_lines += keys.back() + "=2\r\n";
+    }
+    const auto file = CopyOf("INI-6-repeated-keys-10000.ini");
+    const std::string original = ReadFileBytes(file);
+    ASSERT_TRUE(original.starts_with("[Setting]\r\n"));
+
+    ASSERT_TRUE(ini_.Load(file));
+    ini_.NowSection("Setting");
+    EXPECT_EQ(Names(ini_.Keys()), keys);
+    EXPECT_EQ(ini_.Data("KEY0"), "2");
+    ASSERT_TRUE(ini_.Save(""));
+    EXPECT_EQ(ReadFileBytes(file), "[Setting]\r\n" + kept_lines);
+
+    WriteFileBytes(file, "[Other]\r\n" + original.substr(original.find('\n') + 1));
+    CIniFile other;
+    ASSERT_TRUE(other.Load(file));
+    ASSERT_TRUE(other.Save(""));
+    EXPECT_EQ(ReadFileBytes(file), "[Other]\r\n" + kept_lines);
+}
+
 TEST_F(IniFile, SetDeleteAndClearWorkOnTheCurrentSection) {
     ASSERT_TRUE(ini_.Load(CopyOf("hand_edited.ini")));
     ini_.NowSection("Setting");
