@@ -66,17 +66,28 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-// The file's bytes; empty for a missing file, nothing when it exists but cannot be read (a folder
-// in its place reads EISDIR).
+// Whether a line's bytes may be a section's header: "[" and "]" are single bytes in CP932, so a
+// header's line begins and ends with them, the spaces around it aside. Some lines that are not
+// headers pass too (a "]" that ends a double-byte character).
+bool MayBeHeader(std::string_view raw) {
+    const std::string_view text = Trim(raw);
+    return text.size() >= 2 && text.front() == '[' && text.back() == ']';
+}
+
+// The file's bytes; empty for a missing file, nothing when it exists but is no regular file (a
+// folder, a named pipe, a device) or cannot be read. The open does not wait: a named pipe would
+// otherwise hold the start-up until something writes into it. A regular file reads as it would
+// without O_NONBLOCK.
 std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
-    const UniqueFd in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const UniqueFd in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!in) {
         if (errno == ENOENT || errno == ENOTDIR) return std::string();
         return std::nullopt;
     }
-    std::string bytes;
     struct stat status {};
-    if (::fstat(in.get(), &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
+    if (::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[64 * 1024];
     while (true) {
         const ssize_t got = ::read(in.get(), chunk, sizeof chunk);
@@ -142,10 +153,12 @@ ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
     }
 
     ProfileDocument document;
-    // At most one block and one section for each "[" in the file.
-    const auto brackets = static_cast<std::size_t>(std::ranges::count(bytes, '['));
-    document.blocks_.reserve(brackets + 1);
-    document.section_blocks_.reserve(brackets);
+    // Room for one block and one section for each line shaped as a header, which only a header's
+    // line is: a file of many sections then never moves its blocks while it is read, and the room
+    // follows the file's lines, not the count of "[" in them.
+    const auto headers = static_cast<std::size_t>(std::ranges::count_if(raw_lines, MayBeHeader));
+    document.blocks_.reserve(headers + 1);
+    document.section_blocks_.reserve(headers);
     const auto line_at = [&](std::size_t i) {
         if (text_lines.empty()) return ClassifyLine(std::string(raw_lines[i]));
         auto [kind, text] = ClassifyText(text_lines[i]);
@@ -290,6 +303,7 @@ std::string ProfileDocument::Bytes() const {
 }
 
 bool ProfileDocument::Write(const std::filesystem::path& file) const {
+    RemoveLeftoverReplacements(file);
     const std::string bytes = Bytes();
     return ReplaceFileContents(file, {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
 }

@@ -39,6 +39,10 @@
 //   flushed to disk and renamed over the old one (a missing file is created). A failed write
 //   leaves the old file as it was and returns false, and neither a reader at the same time nor a
 //   program killed during the write ever leaves a half-written file.
+// - A program killed between the flush and the rename leaves its temporary file behind: each write
+//   first removes such leftovers of this file (see RemoveLeftoverReplacements). Only a second copy
+//   of the game writing the same file at that very moment could lose its write by it, and of two
+//   such writes only one could be kept anyway.
 
 #include <cstddef>
 #include <filesystem>
@@ -53,8 +57,9 @@ namespace ruvo::platform {
 
 class ProfileDocument {
 public:
-    // The file's document: an empty one when the file is missing; nothing when it exists but
-    // cannot be read (a folder in its place), so that it is never written over.
+    // The file's document: an empty one when the file is missing; nothing when what stands in its
+    // place is no regular file (a folder, a named pipe, a device) or cannot be read, so that it is
+    // never written over. A named pipe is not waited on.
     static std::optional<ProfileDocument> Read(const std::filesystem::path& file);
 
     // Section names in file order; empty when the document has no section.

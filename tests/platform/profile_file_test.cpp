@@ -1,6 +1,7 @@
 #include "platform/profile_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/temp_folder.h"
 
@@ -131,12 +132,43 @@ TEST_F(ProfileFile, MissingFileHasNoSections) {
     EXPECT_TRUE(ReadSection(folder_ / "none.ini", "Setting").empty());
 }
 
-TEST_F(ProfileFile, AFolderInTheFilesPlaceReadsAsNothingAndCannotBeWritten) {
-    const auto taken = folder_ / "taken.ini";
-    std::filesystem::create_directory(taken);
-    EXPECT_TRUE(ReadSectionNames(taken).empty());
-    EXPECT_TRUE(ReadSection(taken, "Setting").empty());
-    EXPECT_FALSE(WriteSection(taken, "Setting", {"Wait=1"}));
+// What stands in the file's place but is no regular file reads as nothing, at once (a named pipe
+// would otherwise wait for a writer for good), so the settings service never writes over it.
+TEST_F(ProfileFile, WhatIsNoRegularFileReadsAsNothingAndIsNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*make)(const fs::path&);
+        fs::file_type type;
+    } cases[] = {
+        {"folder", [](const fs::path& at) { fs::create_directory(at); }, fs::file_type::directory},
+        {"named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"link to a device", [](const fs::path& at) { fs::create_symlink("/dev/null", at); }, fs::file_type::symlink},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto taken = folder_ / (std::string(c.name) + ".ini");
+        c.make(taken);
+        EXPECT_FALSE(ProfileDocument::Read(taken).has_value());
+        EXPECT_FALSE(WriteSection(taken, "Setting", {"Wait=1"}));
+        EXPECT_EQ(fs::symlink_status(taken).type(), c.type);
+    }
+}
+
+// A write killed between its flush and its rename leaves its temporary file beside the settings
+// file. The next write of the file removes such leftovers of its own, and nothing else.
+TEST_F(ProfileFile, AWriteRemovesTheTemporaryFilesOfWritesCutOffBeforeIt) {
+    namespace fs = std::filesystem;
+    const std::vector<std::string> leftovers{"ruvotrial.ini.Ab3xYz", "ruvotrial.ini.000000"};
+    const std::vector<std::string> kept{"ruvotrial.ini.bak", "ruvotrial.ini.Ab3xY", "other.ini.Ab3xYz"};
+    for (const auto& name : leftovers) WriteFileBytes(folder_ / name, kSample);
+    for (const auto& name : kept) WriteFileBytes(folder_ / name, kSample);
+    fs::create_directory(folder_ / "ruvotrial.ini.FOLDER");
+
+    ASSERT_TRUE(WriteSection(file_, "Setting", {"Wait=1"}));
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(ReadFileBytes(folder_ / name), kSample) << name;
+    EXPECT_TRUE(fs::is_directory(folder_ / "ruvotrial.ini.FOLDER"));
 }
 
 TEST_F(ProfileFile, WritingReplacesOneSectionAndKeepsTheRest) {

@@ -1,5 +1,7 @@
 #include "screens/frm_main_fixture.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <new>
 #include <vector>
@@ -128,6 +130,20 @@ TEST_F(FrmMainTest, APositionThatLeavesOnlyACornerOfTheWindowInViewKeepsTheDesig
     EXPECT_NE(Settings().find("Left=" + std::to_string(design.x * 15) + "\r\nTop=" + std::to_string(design.y * 15)),
               std::string::npos)
         << Settings();
+}
+
+// A named pipe where the settings file belongs once held the start-up until something wrote into
+// it. It is read as no file at all, as a folder is: the game starts with the defaults, and the
+// exit leaves the pipe as it was and says the settings could not be kept.
+TEST_F(FrmMainTest, ANamedPipeInTheSettingsFilesPlaceStartsWithTheDefaultsAndIsNeverWrittenOver) {
+    const fs::path settings = folder / "ruvotrial.ini";
+    ASSERT_EQ(::mkfifo(settings.c_str(), 0644), 0);
+    ASSERT_TRUE(MainWindow().Form_Load());
+    EXPECT_EQ(globals.cIni->Data("Wait"), "10");
+    MainWindow().Form_Unload();
+    EXPECT_TRUE(fs::is_fifo(settings));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, "Error:ファイルを作れません");
 }
 
 TEST_F(FrmMainTest, ASettingsFileThatCannotBeWrittenAtExitIsReported) {
