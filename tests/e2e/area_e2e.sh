@@ -5,11 +5,14 @@
 # A new game -> the minimap's first plain -> a tile hovered and selected -> 建設 refused on the
 # unexplored tile -> 探索 through the sortie dialog -> the capital -> two weeks, a fight's question
 # answered いいえ and the turn's whether to explore on はい -> the first plain again with the party
-# still exploring its tile -> the capital; 王国 -> 系図 -> a technology queued -> 戻る shows
-# it on the research bar; a sale from the price panel answered by its notice, and a press on the
-# panel before the pointer moves again ignored (a new game has no goods in storage: they come from
-# buildings that need technologies first). A picture of every step goes into SHOTS_DIR and each
-# step is checked by comparing regions of the pictures before and after it.
+# still exploring its tile -> the capital; the party's last week, from the auto-save with the tile
+# all but explored, brings it home -> the first plain: the explored tile selected, 建設 through the
+# improvement dialog orders a settlement built there by the player -> the capital; 研究 -> 系図 ->
+# a technology queued -> 戻る shows it on the research bar; a sale from the price panel answered by
+# its notice, and a press on the panel before the pointer moves again ignored (a new game has no
+# goods in storage: they come from buildings that need technologies first). A picture of every step
+# goes into SHOTS_DIR and each step is checked by comparing regions of the pictures before and
+# after it.
 set -euo pipefail
 
 game_dir=$1
@@ -39,6 +42,15 @@ snap first-plain
 expect_changed "the first plain replaces the main screen" "$main_screen" "$snapped" "${area_map[@]}"
 go_home
 explore_tile_for_two_weeks $row $col
+
+# A party on the first plain explores about a tenth of a tile a week: the last week starts from the
+# auto-save of the week before with little of the tile left, and ends with the tile explored and
+# the party home.
+"$save_probe" "$slot20" --explored 1 $row $col 99 >/dev/null || fail "cannot set the tile's exploration in slot 20"
+load_from_slot 20
+week_answering prompt_no dialog_ok
+[[ $(action_of 20 0) == 0 ]] || fail "the party is not home from its explored tile: $(probe 20 action.0)"
+order_building_on_tile $row $col
 
 open_tech_tree
 snap tech-tree

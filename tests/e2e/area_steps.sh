@@ -13,8 +13,8 @@ area_info=(325 114 200 60)
 # A point of the area screen between the information panel and the minimap, where no control lies.
 area_blank=(580 120)
 explore=0 build=1 demolish=2
-# The main screen's menu cell of 王国 and its sub-menu cell of 系図.
-kingdom=4 tech_tree=2
+# The main screen's menu cell of 研究 and its sub-menu cell of 系図.
+research=5 tech_tree=0
 # The technology tree's queue line, its return label, and the main screen's research bar.
 tech_queue_line=(20 560 760 40)
 tech_return=(725 542)
@@ -62,13 +62,21 @@ send_player_out() {
   click "${sortie_excute[@]}" 2
 }
 
-# 王国 -> 系図, and a technology's tile of the tree at its (left, top).
+# 研究 -> 系図, and a technology's tile of the tree at its (left, top).
 open_tech_tree() {
-  menu $kingdom
+  menu $research
   sub_menu $tech_tree 2
 }
 click_technology() { click_at_rest $(($1 + 60)) $(($2 + 12)); }
 leave_tech_tree() { click_at_rest "${tech_return[@]}" 2; }
+
+# The improvement dialog at (50, 20): the first row of its list of improvements and of its list of
+# builders, the list of improvements itself (above where a notice's box lies), and its 建設 label.
+improvement_first_row=(220 91) builder_first_row=(220 352)
+improvement_list=(70 60 375 120)
+build_label=(630 550 100 25)
+# The settlement (開拓村), the one improvement open from the start: it stands on any land.
+settlement=13
 
 # The price panel's cell (row, col) at (287, 420), 100 x 30 a cell.
 price_cell() { echo $((287 + $2 * 100 + 30)) $((420 + $1 * 30 + 12)); }
@@ -100,4 +108,48 @@ hover_select_and_refuse_build() {
   snap refusal-closed
   refusal_closed=$snapped
   expect_same "the refusal leaves the map and the selection" "$selected_away" "$refusal_closed" "${area_map[@]}"
+}
+
+# On the area screen of the first plain: the explored tile (ROW, COL) hovered and selected, 建設
+# opens the improvement dialog, the settlement and the player picked enable its 建設, and the order
+# puts the building on the tile and its name in the information panel. The slot saved back at the
+# capital holds the building on the tile, the player building it and the money paid; that shot of
+# the capital stays in $home.
+order_building_on_tile() {
+  local row=$1 col=$2 hovered selected dialog money_before building weeks
+  money_before=$(probe 20 money)
+  go_to_first_plain
+  hover_tile "$row" "$col"
+  snap explored-tile-hovered
+  hovered=$snapped
+  select_tile "$row" "$col"
+  rest_at "${area_blank[@]}"
+  snap explored-tile-selected
+  selected=$snapped
+  area_command $build 2
+  snap improvement-dialog
+  dialog=$snapped
+  expect_changed "建設 on an explored tile opens the improvement dialog" "$selected" "$dialog" \
+    "${improvement_list[@]}"
+  click_at_rest "${improvement_first_row[@]}"
+  click_at_rest "${builder_first_row[@]}"
+  snap improvement-chosen
+  expect_changed "the improvement and the builder picked enable 建設" "$dialog" "$snapped" "${build_label[@]}"
+  click_at_rest "${list_excute[@]}" 2
+  rest_at "${area_blank[@]}"
+  snap building-ordered
+  expect_changed "the tile shows the building" "$selected" "$snapped" $(tile_inside "$row" "$col")
+  hover_tile "$row" "$col"
+  snap building-described
+  expect_changed "the information panel names the building" "$hovered" "$snapped" "${area_info[@]}"
+  go_home
+  save_to_slot 7
+  snap home-with-order
+  home=$snapped
+  building=$(probe 7 tiles)
+  [[ $building =~ ^1:$row:$col:$settlement:([0-9]+)\ $ ]] || fail "no settlement being built on the tile: $building"
+  weeks=${BASH_REMATCH[1]}
+  ((weeks > 0)) || fail "the settlement stands finished at once: $building"
+  [[ $(action_of 7 0) == 4 ]] || fail "the player was not set to build: $(probe 7 action.0)"
+  (($(probe 7 money) < money_before)) || fail "the building cost nothing: $money_before -> $(probe 7 money)"
 }

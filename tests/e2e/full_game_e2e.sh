@@ -7,7 +7,7 @@
 # from the clock) and loaded -> the week's fight shown and its question answered いいえ at the display -> weeks
 # until the exploration is over (three at least), any further question answered the same way ->
 # システム/記録 into slot 1 -> タイトルに戻る -> 続きから loads slot 1 -> 建設/土地 buys a plot ->
-# 倉庫/拡張 refused for money -> 王国/系図 queues a technology -> the area screen: a tile hovered and
+# 倉庫/拡張 refused for money -> 研究/系図 queues a technology -> the area screen: a tile hovered and
 # selected, 建設 refused on it, 探索 through the sortie dialog, two weeks, the party still on the
 # tile -> システム/ログ shows the log, a click closes it -> stone put into a saved slot and loaded ->
 # a sale from the price panel through its count dialog, the saved money risen and the stock

@@ -3,6 +3,8 @@
 //   money=M            the player's money
 //   land=L             plots of land owned
 //   capital=T:W ...    each building in the capital: its type and the weeks of work left
+//   tiles=A:R:C:T:W ...  each building on a map tile: its area, row and column, its type and the
+//                      weeks of work left
 //   talents=ID ...     the hired people, the player (0) first
 //   appear=ID ...      the people found and not yet hired
 //   action.ID=A:P      each hired person's action kind and the person it is aimed at
@@ -19,7 +21,11 @@
 // and the week's value (1 to 25) adds to the monster's strength, both otherwise drawn from a
 // generator seeded by the clock; a play that must see a fight go on to its question loads a slot
 // set up for one.
-// Usage: save_probe SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK]
+// With "--explored AREA ROW COL PERCENT" it first brings the tile's exploration up to PERCENT and
+// writes the slot back the same way: a party on the first plain explores about a tenth of a tile a
+// week and comes home worn out before it is done, so a play that builds on a tile it explores
+// starts the party's last week from a slot where little of the tile is left.
+// Usage: save_probe SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK | --explored AREA ROW COL PERCENT]
 
 #include <cctype>
 #include <cstdint>
@@ -37,6 +43,7 @@
 #include "foundation/random_source.h"
 #include "game/game_session_headless.h"
 #include "kingdom/construction.h"
+#include "kingdom/tile.h"
 #include "screens/save_slots.h"
 #include "tools/table_packing.h"
 
@@ -104,6 +111,14 @@ void Print(const ruvo::GameSession& session) {
         if (building.PropLandType() != ruvo::kSiteCapital) continue;
         std::cout << building.propConstruct() << ':' << building.PropBuild() << ' ';
     }
+    std::cout << "\ntiles=";
+    const ruvo::clsMngKingdom& kingdom = session.Kingdom();
+    for (const ruvo::clsTile& tile : kingdom.Tiles()) {
+        if (tile.propConstruct() < 1) continue;
+        const ruvo::clsConstruction& building = kingdom.Constructions().Item(ruvo::IdKey(tile.propConstruct()));
+        std::cout << tile.PropArea() << ':' << tile.PropRow() << ':' << tile.PropCol() << ':'
+                  << building.propConstruct() << ':' << building.PropBuild() << ' ';
+    }
     std::cout << "\ntalents=";
     for (const ruvo::clsActiveHuman& talent : people.Talents()) std::cout << talent.PropID() << ' ';
     std::cout << "\nappear=";
@@ -126,8 +141,12 @@ void Print(const ruvo::GameSession& session) {
 int main(int argc, char** argv) {
     const bool stock = argc == 5 && std::string(argv[2]) == "--stock";
     const bool seed = argc == 6 && std::string(argv[2]) == "--seed";
-    if (argc != 2 && !stock && !seed) {
-        std::fprintf(stderr, "usage: %s SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK]\n", argv[0]);
+    const bool explored = argc == 7 && std::string(argv[2]) == "--explored";
+    if (argc != 2 && !stock && !seed && !explored) {
+        std::fprintf(stderr,
+                     "usage: %s SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK | --explored AREA ROW COL "
+                     "PERCENT]\n",
+                     argv[0]);
         return 2;
     }
     try {
@@ -151,7 +170,16 @@ int main(int argc, char** argv) {
             if (!game.Session().SetSaveBody(seeded)) throw std::runtime_error("the game refuses the seeded body");
         }
         if (stock) game.Session().Items().ProduceAdd(static_cast<int16_t>(std::stoi(argv[3])), std::stoi(argv[4]));
-        if (stock || seed) {
+        if (explored) {
+            const auto area = static_cast<int16_t>(std::stoi(argv[3]));
+            const auto row = static_cast<int16_t>(std::stoi(argv[4]));
+            const auto col = static_cast<int16_t>(std::stoi(argv[5]));
+            ruvo::clsMngKingdom& kingdom = game.Session().Kingdom();
+            const int gain = std::stoi(argv[6]) - kingdom.GetTileData(area, row, col, 2);
+            if (gain < 0) throw std::runtime_error("the tile is explored further already");
+            kingdom.TileResearch(area, row, col, static_cast<int16_t>(gain));
+        }
+        if (stock || seed || explored) {
             ruvo::SeededRandom salt(1);
             slot.resize(ruvo::kSaveHeaderBytes);
             const std::vector<uint8_t> encoded = ruvo::EncodeSaveBody(game.Session().GetSaveBody(), salt);
