@@ -46,6 +46,7 @@ KeyedCollection<std::string> EntriesOfLines(std::vector<std::string> lines) {
     KeyedCollection<std::string> entries;
     entries.Reserve(kept.size());
     for (std::string& line : kept) {
+        // The key is taken before the line is moved into its entry.
         std::string key = FoldKeyCase(LineKey(line));
         entries.Add(key, EntryOfLine(std::move(line)));
     }
