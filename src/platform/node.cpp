@@ -150,6 +150,7 @@ void Node::Attach(NodeTree* tree) {
 void Node::NoteChangeUnderPointer() const {
     // Inside a hidden container nothing the pointer could reach has changed.
     if (tree_ == nullptr || (container_ != nullptr && !container_->Shown())) return;
+    tree_->LetGoOfACaptureOutOfFront();
     // A modal overlay decides what the whole window takes, wherever it lies.
     if (overlay_) {
         tree_->NoteChangeAt(tree_->Root().Bounds());
@@ -236,13 +237,10 @@ bool Node::Shown() const {
 }
 
 void Node::Enabled(bool enabled) {
-    // Over a disabled node its container takes the input: what the pointer reaches changes.
-    if (enabled_ != enabled && visible_) NoteChangeUnderPointer();
+    if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!enabled && tree_ != nullptr) {
-        const Node* capture = tree_->Capture();
-        if (capture != nullptr && capture->IsWithin(*this)) tree_->ReleaseCapture();
-    }
+    // Over a disabled node its container takes the input: what the pointer reaches changes.
+    if (visible_) NoteChangeUnderPointer();
 }
 
 bool Node::EffectivelyEnabled() const {
@@ -329,7 +327,7 @@ void Node::DrawTo(Surface& dst, int dx, int dy, const Rect& clip) const {
 }
 
 void Node::SetCapture() {
-    if (tree_ == nullptr) return;
+    if (tree_ == nullptr || !tree_->InFront(*this)) return;
     tree_->capture_ = Ref();
     tree_->capture_by_press_ = false;
 }
@@ -415,6 +413,7 @@ int32_t Node::DefaultWindowProc(uint32_t msg, uint32_t wparam, int32_t lparam) {
 void Node::MakeOverlay(std::string tag) {
     overlay_ = true;
     overlay_tag_ = std::move(tag);
+    if (visible_) NoteChangeUnderPointer();
 }
 
 NodeTree::NodeTree(Clock& clock, int width, int height)
@@ -431,6 +430,34 @@ bool NodeTree::TakesInput(const Node& node) const {
     if (node.tree_ != this || !node.Shown() || !node.EffectivelyEnabled()) return false;
     const Node* modal = ModalOverlay();
     return modal == nullptr || node.IsWithin(*modal);
+}
+
+bool NodeTree::InFront(const Node& node) const {
+    if (!TakesInput(node)) return false;
+    for (const Node* inner = &node; inner->container_ != nullptr; inner = inner->container_) {
+        const auto& siblings = inner->container_->children_;
+        auto above = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == inner; });
+        for (++above; above != siblings.end(); ++above) {
+            const Node& sibling = **above;
+            // A shaped sibling leaves its cut corners to what lies below it.
+            const bool shaped = sibling.corner_ellipse_.x > 0 && sibling.corner_ellipse_.y > 0;
+            if (sibling.visible_ && !shaped && Intersect(sibling.bounds_, inner->bounds_) == inner->bounds_) return false;
+        }
+    }
+    return true;
+}
+
+void NodeTree::LetGoOfACaptureOutOfFront() {
+    const Node* capture = capture_.Get();
+    if (capture == nullptr || InFront(*capture)) return;
+    left_front_ = capture->Ref();
+    ReleaseCapture();
+}
+
+void NodeTree::SendPendingLeave() {
+    Node* node = left_front_.Get();
+    left_front_ = NodeRef();
+    if (node != nullptr) node->SendMessage(kMsgMouseMove, MouseFlags(pointer_shift_), MakeLParam(-1, -1));
 }
 
 Node* NodeTree::ModalOverlay() const {
@@ -465,10 +492,7 @@ Node* NodeTree::HitTest(Point at) {
 }
 
 Node* NodeTree::MouseTarget(Point at) {
-    if (Node* capture = capture_.Get()) {
-        if (TakesInput(*capture)) return capture;
-        ReleaseCapture();
-    }
+    if (Node* capture = capture_.Get()) return capture;
     return HitTest(at);
 }
 
@@ -506,9 +530,8 @@ void NodeTree::NoteChangeAt(const Rect& area) {
 }
 
 void NodeTree::SendPendingPointerMove() {
+    SendPendingLeave();
     if (!pointer_move_owed_) return;
-    // A capture that lost its node's input is let go here, which would owe the move again.
-    if (Node* capture = capture_.Get(); capture != nullptr && !TakesInput(*capture)) ReleaseCapture();
     pointer_move_owed_ = false;
     if (!pointer_in_window_ || capture_.Get() != nullptr) return;
     if (Node* target = HitTest(cursor_)) SendMouse(*target, kMsgMouseMove, MouseFlags(pointer_shift_), cursor_);
@@ -516,6 +539,7 @@ void NodeTree::SendPendingPointerMove() {
 
 void NodeTree::MouseMove(Point at, int shift) {
     PlacePointer(at, shift);
+    SendPendingLeave();
     // This move itself reaches what lies under the pointer now.
     pointer_move_owed_ = false;
     if (Node* target = MouseTarget(at)) SendMouse(*target, kMsgMouseMove, MouseFlags(shift), at);

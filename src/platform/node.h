@@ -22,6 +22,14 @@
 //   itself); at most one each time, so a move handler that changes what lies under the pointer
 //   cannot loop. None is sent while a node holds the capture (it gets the moves anyway) or while
 //   the pointer is outside the window.
+// - A capture never outlives its node being in front: the moment the node or an ancestor is
+//   hidden, disabled or removed, wholly covered by a sibling shown or brought in front of it (a
+//   scene brought behind another), or put outside the input of a modal overlay, the capture is let
+//   go and the node now under the resting pointer is owed its move, as a desktop does for a
+//   hidden or covered window. The node that held it is owed the news that the pointer left it: a
+//   move outside it, at (-1, -1) of its pixels, which every hover look reads as the pointer
+//   leaving; it is sent at the same safe points, before the owed move. A node that is not in
+//   front cannot take the capture.
 // - Text input (typed text through the system's input method, which composes Japanese) is on only
 //   while a text box asks for it; meanwhile plain keys reach the focused node as characters
 //   from the window's key presses, so no input method catches the label buttons' keys.
@@ -113,7 +121,6 @@ public:
     void Visible(bool visible);
     bool Shown() const;
     bool Enabled() const { return enabled_; }
-    // Disabling also takes the mouse capture away from the node and its descendants.
     void Enabled(bool enabled);
     bool EffectivelyEnabled() const;
 
@@ -262,6 +269,14 @@ public:
 private:
     friend class Node;
     bool TakesInput(const Node& node) const;
+    // True while the node takes input and no shown sibling of it or of an ancestor lies wholly
+    // over it: what a capture needs to stay.
+    bool InFront(const Node& node) const;
+    // Lets go of a capture whose node is no longer in front; every change to what is shown,
+    // enabled or stacked ends with it.
+    void LetGoOfACaptureOutOfFront();
+    // Tells the node whose capture was let go for leaving the front that the pointer left it.
+    void SendPendingLeave();
     Node* MouseTarget(Point at);
     void SendMouse(Node& target, uint32_t msg, uint32_t flags, Point at);
     uint32_t MouseFlags(int shift) const;
@@ -274,6 +289,7 @@ private:
     TimerQueue timers_;
     std::unique_ptr<Node> root_;
     NodeRef capture_;
+    NodeRef left_front_;  // the holder of a capture let go for leaving the front, owed its leave
     NodeRef focus_;
     NodeRef pressed_;  // the node that received the last left press, until its release
     bool capture_by_press_ = false;

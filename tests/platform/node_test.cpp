@@ -214,7 +214,7 @@ TEST_F(NodeTreeTest, DisablingTheCapturingNodeReleasesTheCapture) {
     button.SetCapture();
     scene.Enabled(false);
     EXPECT_EQ(tree.Capture(), nullptr);
-    // A hidden capturing node loses the mouse at the next message.
+    // So does a hidden one.
     scene.Enabled(true);
     button.SetCapture();
     button.Visible(false);
@@ -409,6 +409,130 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeUnderThePointer{"OverlayClosed", [](UnderThePointer& n) { n.dialog.Visible(true); },
                               [](UnderThePointer& n) { n.tree.CloseOverlays("list"); }}),
     [](const ::testing::TestParamInfo<ChangeUnderThePointer>& info) { return std::string(info.param.name); });
+
+// A capture taken on hover (the controls hold the mouse while the pointer rests on them, to hear
+// it leave) is let go the moment its node leaves the front. At the next pump the holder hears the
+// pointer leave it and the node now under the resting pointer hears the pointer: the next move
+// and click are its own, though they lie inside the holder too. The pointer rests at (110, 110): over the report in the turn scene, which is in
+// front; the main scene's menu and a dialog's button lie under it too.
+struct LeavingTheFront {
+    NodeTree& tree;
+    Node& main_scene;
+    Node& turn_scene;
+    Node& report;
+    Node& dialog;
+};
+
+struct FrontChange {
+    const char* name;
+    void (*before)(LeavingTheFront&);  // how things stand when the pointer comes to rest
+    void (*change)(LeavingTheFront&);
+    const char* holder;  // empty when it is gone
+    const char* now_under_the_pointer;
+};
+
+void PrintTo(const FrontChange& change, std::ostream* out) { *out << change.name; }
+
+class CaptureLeavingTheFrontTest : public NodeTreeTest, public ::testing::WithParamInterface<FrontChange> {
+protected:
+    CaptureLeavingTheFrontTest() {
+        for (Node* node : {&menu, &report, &dialog_button}) CaptureOnHover(*node);
+        Record(tree.Root());
+        Record(turn_scene);
+        dialog.MakeOverlay("list");
+        dialog.Visible(false);
+    }
+
+    // Holds the mouse while a move lies inside the node and lets go on the move that leaves it.
+    void CaptureOnHover(Node& node) {
+        node.OnMouseMove = [this, &node](const MouseEvent& e) {
+            Log(node.Name(), "move", e);
+            if (node.InShape({e.x, e.y})) {
+                node.SetCapture();
+            } else {
+                node.ReleaseCapture();
+            }
+        };
+        node.OnMouseDown = [this, &node](const MouseEvent& e) { Log(node.Name(), "down", e); };
+        node.OnMouseUp = [this, &node](const MouseEvent& e) { Log(node.Name(), "up", e); };
+        node.OnClick = [this, &node] { log.push_back(node.Name() + ":click"); };
+    }
+
+    Node& menu = scene.AddChild("menu", {100, 100, 40, 20});
+    Node& turn_scene = tree.Root().AddChild("picTurn", {0, 0, 800, 600});
+    Node& report = turn_scene.AddChild("report", {50, 50, 500, 300});
+    Node& dialog = tree.Root().AddChild("frmList", {50, 50, 400, 300});
+    Node& dialog_button = dialog.AddChild("button", {50, 50, 40, 20});
+    LeavingTheFront nodes{tree, scene, turn_scene, report, dialog};
+};
+
+TEST_P(CaptureLeavingTheFrontTest, TheNodeNowUnderThePointerTakesTheNextMoveAndClick) {
+    GetParam().before(nodes);
+    tree.MouseMove({110, 110});
+    ASSERT_NE(tree.Capture(), nullptr);
+    log.clear();
+    GetParam().change(nodes);
+    EXPECT_EQ(tree.Capture(), nullptr);
+    tree.SendPendingPointerMove();
+    tree.MouseMove({112, 111});
+    tree.ButtonDown(kLeftButton, {112, 111});
+    tree.ButtonUp(kLeftButton, {112, 111});
+    const Node* now = tree.Root().Find(GetParam().now_under_the_pointer);
+    ASSERT_NE(now, nullptr);
+    const auto at = [&](const char* kind, Point window_point) {
+        const Point local = now->ToClient(window_point);
+        return now->Name() + ":" + kind + ":" + std::to_string(local.x) + "," + std::to_string(local.y);
+    };
+    std::vector<std::string> expected{at("move", {110, 110}), at("move", {112, 111}), at("down", {112, 111}),
+                                      at("up", {112, 111}), now->Name() + ":click"};
+    if (*GetParam().holder != '\0') expected.insert(expected.begin(), std::string(GetParam().holder) + ":move:-1,-1");
+    EXPECT_EQ(log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CaptureLeavingTheFrontTest,
+    ::testing::Values(
+        FrontChange{"ItsSceneBroughtBehindAnother", [](LeavingTheFront&) {},
+                    [](LeavingTheFront& n) { n.main_scene.BringToFront(); }, "report", "menu"},
+        FrontChange{"ItsSceneSentToTheBack", [](LeavingTheFront&) {},
+                    [](LeavingTheFront& n) { n.turn_scene.SendToBack(); }, "report", "menu"},
+        FrontChange{"ItsSceneHidden", [](LeavingTheFront&) {},
+                    [](LeavingTheFront& n) { n.turn_scene.Visible(false); }, "report", "menu"},
+        FrontChange{"ItsSceneDisabled", [](LeavingTheFront&) {},
+                    [](LeavingTheFront& n) { n.turn_scene.Enabled(false); }, "report", "root"},
+        FrontChange{"ItRemoved", [](LeavingTheFront&) {},
+                    [](LeavingTheFront& n) { n.turn_scene.RemoveChild(n.report); }, "", "picTurn"},
+        FrontChange{"ADialogOpenedOverIt", [](LeavingTheFront&) {},
+                    [](LeavingTheFront& n) { n.dialog.Visible(true); }, "report", "button"},
+        FrontChange{"ItsDialogClosed", [](LeavingTheFront& n) { n.dialog.Visible(true); },
+                    [](LeavingTheFront& n) { n.tree.CloseOverlays("list"); }, "button", "report"}),
+    [](const ::testing::TestParamInfo<FrontChange>& info) { return std::string(info.param.name); });
+
+TEST_F(NodeTreeTest, ACaptureStaysWithANodeThatStaysInFrontAndNoneIsTakenBehind) {
+    Node& report = scene.AddChild("report", {50, 50, 500, 300});
+    Node& badge = scene.AddChild("badge", {600, 500, 40, 20});
+    Node& back_scene = tree.Root().AddChild("picTurn", {0, 0, 800, 600});
+    Node& hidden = back_scene.AddChild("hidden", {100, 100, 40, 20});
+    back_scene.SendToBack();
+    Record(report);
+    report.SetCapture();
+    // Changes that leave the report in front: its own scene brought to the front again, a
+    // sibling beside it shown, moved and brought in front, a scene behind restacked.
+    scene.BringToFront();
+    badge.Visible(false);
+    badge.Visible(true);
+    badge.BringToFront();
+    badge.Move({10, 10, 40, 20});
+    back_scene.SendToBack();
+    EXPECT_TRUE(report.HasCapture());
+    // It still hears the pointer leave.
+    tree.MouseMove({700, 550});
+    EXPECT_EQ(log, (std::vector<std::string>{"report:move:650,500"}));
+    // A node in a scene behind cannot take the mouse.
+    report.ReleaseCapture();
+    hidden.SetCapture();
+    EXPECT_EQ(tree.Capture(), nullptr);
+}
 
 TEST_F(NodeTreeTest, ACaptureLetGoSendsTheNodeUnderThePointerAMove) {
     // A strip that captures while the pointer is over it and lets go on the move that leaves it,
