@@ -73,6 +73,43 @@ answered_by() {
   return 1
 }
 
+# An exploring party's action seed whose event is a monster, and the highest value of a week:
+# the monster at its strongest lives through the party's first two blows, and the display asks.
+monster_seed=13 strongest_week=25
+# The tile of the first plain the player explores to meet it.
+fight_row=4 fight_col=6
+
+# The player sent to explore the first plain's tile (ROW, COL), back at the capital afterwards.
+explore_tile() {
+  go_to_first_plain
+  select_tile "$1" "$2"
+  area_command $explore 2
+  send_player_out
+}
+
+# A week whose fight is shown and asks さらに攻撃しますか？, answered いいえ at the display (and the
+# turn's question whether the party explores on answered いいえ): the player sent exploring, the
+# week's slot saved into slot SLOT and set so that the party meets a monster at its strongest.
+week_with_a_shown_fight() {
+  local slot=$1 answered_before=$prompts_answered
+  explore_tile $fight_row $fight_col
+  shot fight-tile-explored
+  go_home
+  save_to_slot "$slot"
+  [[ $(action_of "$slot" 0) == 3 ]] || fail "the player is not exploring: $(probe "$slot" action.0)"
+  "$save_probe" "$(slot_file "$slot")" --seed 0 $monster_seed $strongest_week >/dev/null ||
+    fail "cannot set the party's event in slot $slot"
+  for attempt in 1 2 3; do
+    load_from_slot "$slot"
+    ((attempt == 1)) && shot fight-slot-loaded
+    week_answering prompt_no dialog_cancel
+    ((prompts_answered > answered_before)) && return 0
+    # Both sides still standing after the first blows is what brings the question; a fight ended
+    # sooner (the blows are weakened by draws of their own) is fought again from the slot.
+  done
+  fail "three weeks that met a monster never asked さらに攻撃しますか？"
+}
+
 # An exploring party's seed whose event is a find, and the slot the exploring weeks start from.
 peaceful_seed=3 explore_slot=6
 

@@ -28,13 +28,9 @@ source "$(dirname "$0")/area_steps.sh"
 source "$(dirname "$0")/battle_steps.sh"
 
 ini=$work/game/ruvotrial.ini
-# An exploring party's action seed whose event is a monster, and the highest value of a week:
-# the monster at its strongest lives through the party's first two blows, and the display asks.
-monster_seed=13 strongest_week=25
 stone=1
-# The tile of the first plain the player explores before the fight, and the one of the area
-# screen's steps; a technology of the tree's second column (灌漑) at its place.
-fight_row=4 fight_col=6
+# The tile of the first plain of the area screen's steps; a technology of the tree's second column
+# (灌漑) at its place.
 row=2 col=3
 technology=(140 140)
 # The log panel over the main screen, and a point inside it over no control of the main screen.
@@ -43,13 +39,6 @@ log_panel=(100 50 600 500) log_point=(400 200)
 title_continue=(400 462)
 
 stock_of() { local g; g=$(probe "$1" "goods.$2"); echo "${g%%:*}"; }
-# The player sent to explore the first plain's tile, back at the capital afterwards.
-explore_tile() {
-  go_to_first_plain
-  select_tile "$1" "$2"
-  area_command $explore 2
-  send_player_out
-}
 
 # AutoReturn 0: the turn asks every week whether the player's party explores on. The fight's party
 # is sent home at once, so no party worn by the fight meets another monster in the weeks after.
@@ -61,22 +50,7 @@ snap main
 main_screen=$snapped
 
 # The fight: the player explores, the slot of the week is set to meet a monster and loaded.
-explore_tile $fight_row $fight_col
-shot fight-tile-explored
-go_home
-save_to_slot 2
-[[ $(action_of 2 0) == 3 ]] || fail "the player is not exploring: $(probe 2 action.0)"
-"$save_probe" "$(slot_file 2)" --seed 0 $monster_seed $strongest_week >/dev/null ||
-  fail "cannot set the party's event in slot 2"
-for attempt in 1 2 3; do
-  load_from_slot 2
-  ((attempt == 1)) && shot fight-slot-loaded
-  week_answering prompt_no dialog_cancel
-  ((prompts_answered > 0)) && break
-  # Both sides still standing after the first blows is what brings the question; a fight ended
-  # sooner (the blows are weakened by draws of their own) is fought again from the slot.
-done
-((prompts_answered > 0)) || fail "three weeks that met a monster never asked さらに攻撃しますか？"
+week_with_a_shown_fight 2
 [[ $(probe 20 talents) == 0* ]] || fail "the player did not live through the fight"
 shot after-the-fight
 # Weeks until the exploration is over, three in all at least.
