@@ -59,7 +59,7 @@ click "${dialog_ok[@]}" 2                       # 購入
 shot land-bought
 
 menu $storage
-sub_menu 3 2                                    # 拡張
+sub_menu 2 2                                    # 拡張
 shot storage-refused
 click "${dialog_ok[@]}"
 
