@@ -439,6 +439,10 @@ void CheckPeople(Checker& c) {
     }
 }
 
+// The request dialog's text is 380 pixels wide, in characters of up to 16 pixels: its line "[name]です"
+// holds a name of 16 characters unbroken.
+constexpr std::size_t kLongestRequestName = 16;
+
 void CheckRequests(Checker& c) {
     // Whether a delivery of `rank` may be chosen in `month` and asks for goods that `wanted` accepts.
     const auto delivery_for = [&c](int rank, int month, const auto& wanted) {
@@ -493,6 +497,17 @@ void CheckRequests(Checker& c) {
         }
         if (delivery && (c.Number(kRequest, r, 1) < 1 || c.Number(kRequest, r, 1) > 7)) {
             c.Fail(kRequest, r, 1, "deliveries are asked of ranks 1 to 7 only");
+        }
+        // The 依頼 dialog and the month's report say how many goods a delivery asks only through its name.
+        const auto goods = delivery ? c.Find(kGoods, item) : std::nullopt;
+        const std::string& name = c.Text(kRequest, r, 3);
+        if (goods) {
+            const std::string asked = "(" + c.Text(kGoods, *goods, 1) + std::to_string(c.Number(kRequest, r, 5)) + "個)";
+            if (!name.ends_with(asked)) c.Fail(kRequest, r, 3, "a delivery's name ends with what it asks: " + asked);
+        }
+        if (CodePoints(name) > kLongestRequestName) {
+            c.Fail(kRequest, r, 3,
+                   "longer than the " + std::to_string(kLongestRequestName) + " characters the request dialog shows on a line");
         }
     }
 }

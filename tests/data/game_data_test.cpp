@@ -257,5 +257,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCopy{7, "1", 1, "アレクサンドリアン", "field HumanName: longer than the 8 characters"}),
     CaseName);
 
+// A delivery's name states its goods and count, which no other line of its dialog or report gives: a
+// name, a count or a kind of goods changed alone is refused, and so is a name too long for its line.
+INSTANTIATE_TEST_SUITE_P(
+    RequestNames, BrokenGameData,
+    ::testing::Values(BrokenCopy{13, "2", 3, "兵糧の備え", "field QuestName: a delivery's name ends with what it asks: (小麦10個)"},
+                      BrokenCopy{13, "2", 5, "12", "field QuestName: a delivery's name ends with what it asks: (小麦12個)"},
+                      BrokenCopy{13, "2", 4, "9", "field QuestName: a delivery's name ends with what it asks: (粘土10個)"},
+                      BrokenCopy{13, "32", 3, "王都を脅かすスライムの大群を駆除せよ", "field QuestName: longer than the 16 characters"},
+                      BrokenCopy{13, "2", 3, "王国軍の兵糧と麦藁の備え(小麦10個)", "field QuestName: longer than the 16 characters"}),
+    CaseName);
+
 }  // namespace
 }  // namespace ruvo::test

@@ -64,7 +64,7 @@ money_after=$(probe 2 money)
 load_from_slot 2
 shot stocked
 menu $storage
-sub_menu 2 2                                    # 自動
+sub_menu 1 2                                    # 自動
 click_at_rest "${upper_first_row[@]}"                   # 石材
 click_at_rest "${auto_sell_on[@]}"
 shot auto-sell-dialog

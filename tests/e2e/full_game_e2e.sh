@@ -89,7 +89,7 @@ shot land-count
 click "${dialog_ok[@]}" 2                       # 購入: one plot
 shot land-bought
 menu $storage
-sub_menu 3 2                                    # 拡張
+sub_menu 2 2                                    # 拡張
 snap storage-refused
 expect_changed "倉庫/拡張 answers" "$loaded" "$snapped" "${dialog_box[@]}"
 click "${dialog_ok[@]}"

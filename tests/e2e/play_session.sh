@@ -77,8 +77,9 @@ click_in_place() {
 # The main menu: 4 cells of 70 x 30 a row at (270, 260); the sub-menu: 7 cells of 50 x 25 a row at
 # (270, 330); both with 3 pixels between cells.
 menu() { click_at_rest $((270 + $1 % 4 * 73 + 35)) $((260 + $1 / 4 * 33 + 15)) 1; }
-sub_menu() { click_at_rest $((270 + $1 % 7 * 53 + 25)) $((330 + $1 / 7 * 28 + 12)) "${2:-1}"; }
-people=0 building=1 storage=2 system=6
+sub_menu_cell() { echo $((270 + $1 % 7 * 53 + 25)) $((330 + $1 / 7 * 28 + 12)); }
+sub_menu() { click_at_rest $(sub_menu_cell "$1") "${2:-1}"; }
+people=0 building=1 storage=2 items=3 kingdom=4 system=6
 # The system screen: slot k's row, and its buttons.
 slot_row() { click 100 $((61 + 22 * $1)); }
 system_excute=(315 562) system_title=(145 562) system_return=(485 562) system_end=(655 562)

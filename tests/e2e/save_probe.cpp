@@ -9,6 +9,8 @@
 //   appear=ID ...      the people found and not yet hired
 //   action.ID=A:P      each hired person's action kind and the person it is aimed at
 //   goods.ID=S:A       each storable good: the stock, and 1 when it is sold automatically
+//   items=ID ...       the items the player holds
+//   request=ID:D       the month's request, and 1 when it is done
 // The slot is read as the game loads it: its header skipped, its body decoded and restored into a
 // game of the game's own table sources.
 //
@@ -25,7 +27,13 @@
 // writes the slot back the same way: a party on the first plain explores about a tenth of a tile a
 // week and comes home worn out before it is done, so a play that builds on a tile it explores
 // starts the party's last week from a slot where little of the tile is left.
-// Usage: save_probe SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK | --explored AREA ROW COL PERCENT]
+// With "--request ID" it first makes the request ID the month's request, not yet done, and writes the
+// slot back the same way: the month's request is drawn from the clock, a third of the time a
+// subjugation, so a play that takes a delivery starts from a slot that holds one.
+// With "--item ID" it first gives the player one item ID and writes the slot back the same way: a new
+// game holds no item, and items come only from fights and exploration.
+// Usage: save_probe SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK | --explored AREA ROW COL PERCENT |
+//                             --request ID | --item ID]
 
 #include <cctype>
 #include <cstdint>
@@ -102,6 +110,26 @@ std::string WithWeekValue(const std::string& body, int32_t week) {
     return changed;
 }
 
+// The save body with the month's request replaced and marked not done: the 10th and 11th ":"-separated
+// values of the kingdom, the body's fourth comma-separated section.
+std::string WithRequest(const std::string& body, int16_t request) {
+    std::string::size_type start = 0;
+    const auto after = [&](char separator, int count) {
+        for (int n = 0; n < count; ++n) {
+            start = body.find(separator, start);
+            if (start == std::string::npos) throw std::runtime_error("the body has too few kingdom values");
+            ++start;
+        }
+    };
+    after(',', 3);
+    after(':', 9);
+    const std::string::size_type request_start = start;
+    after(':', 2);
+    std::string changed = body;
+    changed.replace(request_start, start - 1 - request_start, std::to_string(request) + ":False");
+    return changed;
+}
+
 void Print(const ruvo::GameSession& session) {
     const ruvo::clsMngHuman& people = session.People();
     std::cout << "money=" << people.DataGetAsLong("money") << '\n';
@@ -134,6 +162,10 @@ void Print(const ruvo::GameSession& session) {
         std::cout << "goods." << goods.PropID() << '=' << goods.GetStorage() << ':' << (goods.PropAutoSell() ? 1 : 0)
                   << '\n';
     }
+    std::cout << "items=";
+    for (const ruvo::clsGetGridData& held : session.Items().HeldItems()) std::cout << held.Data(0) << ' ';
+    std::cout << "\nrequest=" << session.Kingdom().GetMonthlyQuest() << ':' << (session.Kingdom().QuestDone() ? 1 : 0)
+              << '\n';
 }
 
 }  // namespace
@@ -142,10 +174,12 @@ int main(int argc, char** argv) {
     const bool stock = argc == 5 && std::string(argv[2]) == "--stock";
     const bool seed = argc == 6 && std::string(argv[2]) == "--seed";
     const bool explored = argc == 7 && std::string(argv[2]) == "--explored";
-    if (argc != 2 && !stock && !seed && !explored) {
+    const bool request = argc == 4 && std::string(argv[2]) == "--request";
+    const bool item = argc == 4 && std::string(argv[2]) == "--item";
+    if (argc != 2 && !stock && !seed && !explored && !request && !item) {
         std::fprintf(stderr,
                      "usage: %s SLOT.sav [--stock GOOD COUNT | --seed PERSON SEED WEEK | --explored AREA ROW COL "
-                     "PERCENT]\n",
+                     "PERCENT | --request ID | --item ID]\n",
                      argv[0]);
         return 2;
     }
@@ -169,6 +203,13 @@ int main(int argc, char** argv) {
                               std::stoi(argv[5]));
             if (!game.Session().SetSaveBody(seeded)) throw std::runtime_error("the game refuses the seeded body");
         }
+        if (request) {
+            const std::string changed = WithRequest(*body, static_cast<int16_t>(std::stoi(argv[3])));
+            if (!game.Session().SetSaveBody(changed)) throw std::runtime_error("the game refuses the request");
+        }
+        if (item && !game.Session().Items().ItemAdd(static_cast<int16_t>(std::stoi(argv[3])))) {
+            throw std::runtime_error("the player holds the most items he may");
+        }
         if (stock) game.Session().Items().ProduceAdd(static_cast<int16_t>(std::stoi(argv[3])), std::stoi(argv[4]));
         if (explored) {
             const auto area = static_cast<int16_t>(std::stoi(argv[3]));
@@ -179,7 +220,7 @@ int main(int argc, char** argv) {
             if (gain < 0) throw std::runtime_error("the tile is explored further already");
             kingdom.TileResearch(area, row, col, static_cast<int16_t>(gain));
         }
-        if (stock || seed || explored) {
+        if (stock || seed || explored || request || item) {
             ruvo::SeededRandom salt(1);
             slot.resize(ruvo::kSaveHeaderBytes);
             const std::vector<uint8_t> encoded = ruvo::EncodeSaveBody(game.Session().GetSaveBody(), salt);
