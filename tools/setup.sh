@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev
   xfonts-base  # the core X fonts SDL's message box draws with; without them no box appears
+  # The fuzz build's compiler and libFuzzer (tools/fuzz.sh); the tests compile every source with
+  # clang too (Clang.*), and its sanitizer flags need the runtime package's ignore lists.
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,6 @@
 #include "foundation/ini_file.h"
 
 #include <algorithm>
-#include <ranges>
 #include <unordered_set>
 #include <vector>
 
@@ -33,8 +32,10 @@ std::vector<std::string> LastLineOfEachKey(std::vector<std::string> lines) {
     std::unordered_set<std::string> keys;  // folded
     keys.reserve(lines.size());
     std::vector<std::string> kept;
-    for (std::string& line : std::views::reverse(lines)) {
-        if (keys.insert(FoldKeyCase(LineKey(line))).second) kept.push_back(std::move(line));
+    // Reverse iterators rather than std::views::reverse, which clang 14 cannot compile against
+    // GCC 12's standard library (the fuzz build's pair).
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (keys.insert(FoldKeyCase(LineKey(*line))).second) kept.push_back(std::move(*line));
     }
     std::ranges::reverse(kept);
     return kept;

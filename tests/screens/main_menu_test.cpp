@@ -86,8 +86,8 @@ private:
     void Expect(const MessageFrame& frame) const {
         EXPECT_EQ(&frame.Parent, &picMain_);
         EXPECT_EQ(&frame.ImageHDC, &picMain_.Picture());
-        EXPECT_EQ(platform::Rect(frame.pLeft, frame.pTop, frame.pWidth, frame.pHeight),
-                  platform::Rect(200, 150, 400, 300));
+        EXPECT_EQ((platform::Rect{frame.pLeft, frame.pTop, frame.pWidth, frame.pHeight}),
+                  (platform::Rect{200, 150, 400, 300}));
     }
 
     MessageDialogs& dialogs_;
