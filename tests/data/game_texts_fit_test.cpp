@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/font_text.h"
+#include "foundation/split_text.h"
 #include "platform/font_library.h"
 #include "platform/text_layout.h"
 #include "tools/content_rules.h"
@@ -22,12 +23,6 @@ constexpr int16_t kTextPoints = 12;
 constexpr int kTipWidth = 300;
 constexpr int kDialogWidth = 380;
 
-std::string Field(const std::string& record, int index) {
-    std::size_t start = 0;
-    for (int i = 0; i < index; ++i) start = record.find(',', start) + 1;
-    return record.substr(start, record.find(',', start) - start);
-}
-
 class GameTextsFit : public ::testing::Test {
 protected:
     int Width(const std::string& text) {
@@ -36,7 +31,9 @@ protected:
     }
     std::vector<std::string> Column(int table, int field) const {
         std::vector<std::string> texts;
-        for (const std::string& record : sources_[table].records) texts.push_back(Field(record, field));
+        for (const std::string& record : sources_[table].records) {
+            texts.emplace_back(SplitText(record, ',').at(static_cast<std::size_t>(field)));
+        }
         return texts;
     }
 

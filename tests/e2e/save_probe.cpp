@@ -95,39 +95,35 @@ std::string WithSeed(const ruvo::GameSession& session, const std::string& body, 
     return changed;
 }
 
-// The save body with the week's value, its fifth comma-separated section, replaced.
-std::string WithWeekValue(const std::string& body, int32_t week) {
-    std::string::size_type start = 0;
-    for (int section = 0; section < 4; ++section) {
-        start = body.find(',', start);
-        if (start == std::string::npos) throw std::runtime_error("the body has too few sections");
+// Where the body's text goes on after the next `count` separators from `start`.
+std::string::size_type After(const std::string& body, std::string::size_type start, char separator, int count) {
+    for (int n = 0; n < count; ++n) {
+        start = body.find(separator, start);
+        if (start == std::string::npos) throw std::runtime_error("the body has too few values");
         ++start;
     }
-    const std::string::size_type end = body.find(',', start);
-    if (end == std::string::npos) throw std::runtime_error("the body has too few sections");
+    return start;
+}
+
+// The body with the values from `start` to just before `end` replaced.
+std::string Replaced(const std::string& body, std::string::size_type start, std::string::size_type end,
+                     const std::string& values) {
     std::string changed = body;
-    changed.replace(start, end - start, std::to_string(week));
+    changed.replace(start, end - 1 - start, values);
     return changed;
+}
+
+// The save body with the week's value, its fifth comma-separated section, replaced.
+std::string WithWeekValue(const std::string& body, int32_t week) {
+    const auto start = After(body, 0, ',', 4);
+    return Replaced(body, start, After(body, start, ',', 1), std::to_string(week));
 }
 
 // The save body with the month's request replaced and marked not done: the 10th and 11th ":"-separated
 // values of the kingdom, the body's fourth comma-separated section.
 std::string WithRequest(const std::string& body, int16_t request) {
-    std::string::size_type start = 0;
-    const auto after = [&](char separator, int count) {
-        for (int n = 0; n < count; ++n) {
-            start = body.find(separator, start);
-            if (start == std::string::npos) throw std::runtime_error("the body has too few kingdom values");
-            ++start;
-        }
-    };
-    after(',', 3);
-    after(':', 9);
-    const std::string::size_type request_start = start;
-    after(':', 2);
-    std::string changed = body;
-    changed.replace(request_start, start - 1 - request_start, std::to_string(request) + ":False");
-    return changed;
+    const auto start = After(body, After(body, 0, ',', 3), ':', 9);
+    return Replaced(body, start, After(body, start, ':', 2), std::to_string(request) + ":False");
 }
 
 void Print(const ruvo::GameSession& session) {
